@@ -1,0 +1,28 @@
+#pragma once
+// The nine divisibility tests. Apart from 7 they apply the school rules to
+// the decimal digits (or to bit 0) instead of dividing.
+
+#include "register/bit_register.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace bitorama {
+
+int DigitSum(std::string_view decimalText);
+
+// 2 reads bit 0 from its indicator, so it needs the register and the display.
+void DivisibleBy2(const NumberRegister& reg, const Display& display, bool& divisible);
+void DivisibleBy3(std::int64_t value, bool& divisible);
+void DivisibleBy4(std::int64_t value, bool& divisible);
+void DivisibleBy5(std::int64_t value, bool& divisible);
+void DivisibleBy6(std::int64_t value, bool& divisible);
+void DivisibleBy7(std::int64_t value, bool& divisible);
+void DivisibleBy8(std::int64_t value, bool& divisible);
+void DivisibleBy9(std::int64_t value, bool& divisible);
+void DivisibleBy10(std::int64_t value, bool& divisible);
+
+// Runs the test for divisor d (2 ... 10) on TotalValue.
+bool RunDivisibilityTest(int divisor, const NumberRegister& reg, const Display& display);
+
+} // namespace bitorama

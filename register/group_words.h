@@ -1,0 +1,19 @@
+#pragma once
+// The total split into groups of three digits: as a phrase with the German
+// group names in WordLabel, and one group per triad panel of the status bar.
+
+#include "register/display.h"
+
+#include <array>
+#include <string_view>
+
+namespace bitorama {
+
+// Status panels that show the groups, units first: 17, 15, ..., 5.
+inline constexpr std::array<int, 7> TriadPanels = {17, 15, 13, 11, 9, 7, 5};
+
+// Writes the triad panels and WordLabel from t, the plain decimal text of
+// the total. Panels of groups above the leading one are set to "0".
+void RefreshGroupDisplay(Display& display, std::string_view t);
+
+} // namespace bitorama
