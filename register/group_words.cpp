@@ -1,0 +1,43 @@
+#include "register/group_words.h"
+
+#include <cstddef>
+#include <string>
+
+namespace bitorama {
+
+namespace {
+
+// Word after the group of 10^(3 i); index 0 (the units) has none.
+constexpr std::array<std::string_view, 7> GroupWords = {
+    "", " Tausend ", " Millionen ", " Milliarden ", " Billionen ", " Billiarden ", " Trillionen "};
+
+} // namespace
+
+void RefreshGroupDisplay(Display& display, std::string_view t) {
+    const std::size_t digits = t.size();
+    const std::size_t groups = digits == 0 ? 1 : (digits + 2) / 3;
+    const std::size_t leadLength = digits - 3 * (groups - 1);
+
+    // Panels from the units upwards; the leading group keeps its length (and so
+    // never a leading zero), the lower ones are always three digits wide.
+    for (std::size_t i = 0; i < TriadPanels.size(); ++i) {
+        std::string& panel = display.StatusBar1[static_cast<std::size_t>(TriadPanels[i])];
+        if (i + 1 < groups) {
+            panel = t.substr(digits - 3 * (i + 1), 3);
+        } else if (i + 1 == groups) {
+            panel = t.substr(0, leadLength);
+        } else {
+            // A shorter value leaves nothing stale in the higher panels.
+            panel = "0";
+        }
+    }
+
+    std::string phrase(t.substr(0, leadLength));
+    for (std::size_t i = groups - 1; i > 0; --i) {
+        phrase += GroupWords[i];
+        phrase += t.substr(digits - 3 * i, 3);
+    }
+    display.WordLabel = phrase;
+}
+
+} // namespace bitorama
