@@ -12,8 +12,8 @@ namespace bitorama {
 // so a program run has one register; a test simply makes a fresh one.
 struct NumberRegister {
     std::int64_t TotalValue = 0;
-    std::int64_t LastPower = 0;   // weight of the position toggled last
-    std::uint8_t CurrentBit = 0;  // position being toggled
+    std::int64_t LastPower = 0;  // weight of the position toggled last
+    std::uint8_t CurrentBit = 0; // position being toggled
 };
 
 std::int64_t PowerOfTwo(std::uint8_t n);

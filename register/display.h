@@ -46,10 +46,25 @@ struct Display {
     bool NoteLabel2Visible = true;
 
     // Texts of the panels of StatusBar1, indexed from 0.
-    std::array<std::string, StatusPanelCount> StatusBar1 = {
-        "Aktueller Gesamtwert", "", "letzte Zweierpotenz:", "", "", "0", "Trillionen",
-        "0", "Billiarden", "0", "Billionen", "0", "Milliarden", "0", "Millionen", "0", "Tausend",
-        "0", ""};
+    std::array<std::string, StatusPanelCount> StatusBar1 = {"Aktueller Gesamtwert",
+                                                            "",
+                                                            "letzte Zweierpotenz:",
+                                                            "",
+                                                            "",
+                                                            "0",
+                                                            "Trillionen",
+                                                            "0",
+                                                            "Billiarden",
+                                                            "0",
+                                                            "Billionen",
+                                                            "0",
+                                                            "Milliarden",
+                                                            "0",
+                                                            "Millionen",
+                                                            "0",
+                                                            "Tausend",
+                                                            "0",
+                                                            ""};
 
     bool OKBtnEnabled = true;
     bool TestAllBitBtnEnabled = true;

@@ -176,7 +176,8 @@ void TestDivisibility::singleRun() {
 void TestDivisibility::runOfAllNine() {
     Fixture f;
     TestAllBitBtnClick(f.reg, f.display);
-    QCOMPARE(f.shownVerdicts(), (QStringList{"2-", "3-", "4-", "5-", "6+", "7+", "8-", "9+", "10-"}));
+    QCOMPARE(f.shownVerdicts(),
+             (QStringList{"2-", "3-", "4-", "5-", "6+", "7+", "8-", "9+", "10-"}));
     QVERIFY(!f.display.OKBtnEnabled);
     QVERIFY(!f.display.TestAllBitBtnEnabled);
     QVERIFY(f.display.RetryBtnEnabled);

@@ -40,8 +40,8 @@ std::string referenceHex(std::uint64_t value) {
     return out.str();
 }
 
-const char* const GroupNames[] = {"Tausend", "Millionen", "Milliarden", "Billionen", "Billiarden",
-                                  "Trillionen"};
+const char* const GroupNames[] = {"Tausend",   "Millionen",  "Milliarden",
+                                  "Billionen", "Billiarden", "Trillionen"};
 
 // Checks every display of the total against an independent formatting of
 // `value`, and the indicators against its bits.

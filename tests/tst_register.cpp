@@ -26,7 +26,9 @@ struct Fixture {
             BitButtonClick(reg, display, static_cast<std::uint8_t>(n));
         }
     }
-    QString panel(int index) const { return q(display.StatusBar1[static_cast<std::size_t>(index)]); }
+    QString panel(int index) const {
+        return q(display.StatusBar1[static_cast<std::size_t>(index)]);
+    }
 };
 
 } // namespace
@@ -54,15 +56,24 @@ private slots:
 void TestRegister::groupDots_data() {
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("grouped");
-    QTest::newRow("one digit") << "0" << "0";
-    QTest::newRow("two digits") << "12" << "12";
-    QTest::newRow("one full group") << "123" << "123";
-    QTest::newRow("one digit more") << "1234" << "1.234";
-    QTest::newRow("five digits") << "12345" << "12.345";
-    QTest::newRow("two full groups") << "123456" << "123.456";
-    QTest::newRow("seven digits") << "1234567" << "1.234.567";
-    QTest::newRow("largest total") << "9223372036854775807" << "9.223.372.036.854.775.807";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one digit") << "0"
+                               << "0";
+    QTest::newRow("two digits") << "12"
+                                << "12";
+    QTest::newRow("one full group") << "123"
+                                    << "123";
+    QTest::newRow("one digit more") << "1234"
+                                    << "1.234";
+    QTest::newRow("five digits") << "12345"
+                                 << "12.345";
+    QTest::newRow("two full groups") << "123456"
+                                     << "123.456";
+    QTest::newRow("seven digits") << "1234567"
+                                  << "1.234.567";
+    QTest::newRow("largest total") << "9223372036854775807"
+                                   << "9.223.372.036.854.775.807";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestRegister::groupDots() {
@@ -95,19 +106,25 @@ void TestRegister::groupDisplay_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QStringList>("panels");
     const auto zeros = [](int count) { return QStringList(count, "0"); };
-    QTest::newRow("0") << "0" << "0" << zeros(6) + QStringList{"0"};
-    QTest::newRow("three digits") << "999" << "999" << zeros(6) + QStringList{"999"};
-    QTest::newRow("one digit") << "5" << "5" << zeros(6) + QStringList{"5"};
-    QTest::newRow("four digits") << "1000" << "1 Tausend 000" << zeros(5) + QStringList{"1", "000"};
-    QTest::newRow("six digits") << "123456" << "123 Tausend 456"
-                                << zeros(5) + QStringList{"123", "456"};
-    QTest::newRow("seven digits") << "1000005" << "1 Millionen 000 Tausend 005"
+    QTest::newRow("0") << "0"
+                       << "0" << zeros(6) + QStringList{"0"};
+    QTest::newRow("three digits") << "999"
+                                  << "999" << zeros(6) + QStringList{"999"};
+    QTest::newRow("one digit") << "5"
+                               << "5" << zeros(6) + QStringList{"5"};
+    QTest::newRow("four digits") << "1000"
+                                 << "1 Tausend 000" << zeros(5) + QStringList{"1", "000"};
+    QTest::newRow("six digits") << "123456"
+                                << "123 Tausend 456" << zeros(5) + QStringList{"123", "456"};
+    QTest::newRow("seven digits") << "1000005"
+                                  << "1 Millionen 000 Tausend 005"
                                   << zeros(4) + QStringList{"1", "000", "005"};
-    QTest::newRow("2^30, ten digits")
-        << "1073741824" << "1 Milliarden 073 Millionen 741 Tausend 824"
-        << zeros(3) + QStringList{"1", "073", "741", "824"};
+    QTest::newRow("2^30, ten digits") << "1073741824"
+                                      << "1 Milliarden 073 Millionen 741 Tausend 824"
+                                      << zeros(3) + QStringList{"1", "073", "741", "824"};
     QTest::newRow("2^40, thirteen digits")
-        << "1099511627776" << "1 Billionen 099 Milliarden 511 Millionen 627 Tausend 776"
+        << "1099511627776"
+        << "1 Billionen 099 Milliarden 511 Millionen 627 Tausend 776"
         << zeros(2) + QStringList{"1", "099", "511", "627", "776"};
     QTest::newRow("2^50, sixteen digits")
         << "1125899906842624"
@@ -162,15 +179,27 @@ void TestRegister::setPath_data() {
     QTest::addColumn<QString>("sum");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("lastPowerPanel");
-    QTest::newRow("position 0") << QList<int>{0} << qint64(1) << "1" << "1" << "1" << "1";
-    QTest::newRow("position 10") << QList<int>{10} << qint64(1024) << "1.024" << "1.024" << "400"
+    QTest::newRow("position 0") << QList<int>{0} << qint64(1) << "1"
+                                << "1"
+                                << "1"
+                                << "1";
+    QTest::newRow("position 10") << QList<int>{10} << qint64(1024) << "1.024"
+                                 << "1.024"
+                                 << "400"
                                  << "1024";
-    QTest::newRow("position 62")
-        << QList<int>{62} << (qint64(1) << 62) << "4.611.686.018.427.387.904"
-        << "4.611.686.018.427.387.904" << "4000000000000000" << "4611686018427387904";
+    QTest::newRow("position 62") << QList<int>{62} << (qint64(1) << 62)
+                                 << "4.611.686.018.427.387.904"
+                                 << "4.611.686.018.427.387.904"
+                                 << "4000000000000000"
+                                 << "4611686018427387904";
     QTest::newRow("62 then 10") << QList<int>{62, 10} << ((qint64(1) << 62) + 1024) << "1.024"
-                                << "4.611.686.018.427.388.928" << "4000000000000400" << "1024";
-    QTest::newRow("1 then 2") << QList<int>{1, 2} << qint64(6) << "4" << "6" << "6" << "4";
+                                << "4.611.686.018.427.388.928"
+                                << "4000000000000400"
+                                << "1024";
+    QTest::newRow("1 then 2") << QList<int>{1, 2} << qint64(6) << "4"
+                              << "6"
+                              << "6"
+                              << "4";
 }
 
 void TestRegister::setPath() {
