@@ -1,0 +1,89 @@
+#include "button_pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace bitorama {
+
+namespace {
+
+const QColor TickGreen(0, 128, 0);
+
+// Pictures are drawn on a 16 x 16 grid and scaled to the pixmap's size.
+void drawTick(QPainter& p, QPointF offset) {
+    QPainterPath tick;
+    tick.moveTo(offset + QPointF(2.5, 8.5));
+    tick.lineTo(offset + QPointF(6.0, 12.5));
+    tick.lineTo(offset + QPointF(13.5, 3.5));
+    p.setPen(QPen(TickGreen, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+}
+
+void drawRetry(QPainter& p) {
+    // Three quarters of a circle with an arrow head at its open end.
+    p.setPen(QPen(TickGreen, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(3, 3, 10, 10), 90 * 16, 270 * 16);
+    QPainterPath head;
+    head.moveTo(8.0, 0.5);
+    head.lineTo(12.5, 3.0);
+    head.lineTo(8.0, 5.5);
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(TickGreen);
+    p.drawPath(head);
+}
+
+void drawDoor(QPainter& p) {
+    // A door frame with the door swung open towards the viewer.
+    p.setPen(QPen(QColor(64, 64, 64), 1.2));
+    p.setBrush(QColor(32, 32, 32));
+    p.drawRect(QRectF(4.5, 1.5, 9, 13));
+    QPainterPath door;
+    door.moveTo(4.5, 1.5);
+    door.lineTo(9.5, 3.5);
+    door.lineTo(9.5, 15.5);
+    door.lineTo(4.5, 14.5);
+    door.closeSubpath();
+    p.setBrush(QColor(200, 160, 40));
+    p.drawPath(door);
+    p.setBrush(QColor(64, 64, 64));
+    p.drawEllipse(QPointF(8.2, 9.0), 0.7, 0.7);
+}
+
+QPixmap drawPicture(ButtonKind kind, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 16.0, size / 16.0);
+    switch (kind) {
+    case ButtonKind::OK:
+        drawTick(p, {0, 0});
+        break;
+    case ButtonKind::All:
+        drawTick(p, {-2, -1});
+        drawTick(p, {2, 2});
+        break;
+    case ButtonKind::Retry:
+        drawRetry(p);
+        break;
+    case ButtonKind::Close:
+        drawDoor(p);
+        break;
+    }
+    return pixmap;
+}
+
+} // namespace
+
+QIcon ButtonPicture(ButtonKind kind) {
+    QIcon icon;
+    for (int size : {16, 32})
+        icon.addPixmap(drawPicture(kind, size));
+    return icon;
+}
+
+} // namespace bitorama

@@ -1,0 +1,436 @@
+#include "tform1.h"
+
+#include "button_pictures.h"
+#include "tbitshape.h"
+#include "tstatusbar.h"
+#include "tupdown.h"
+
+#include "divisibility/rule_selector.h"
+#include "divisibility/test_runs.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <utility>
+
+namespace {
+
+// The layout was drawn with Windows fonts; these are Debian's faces with the
+// same character widths. Heights are character heights in pixels, so the
+// layout does not depend on the screen's resolution.
+const char* const SerifFace = "Liberation Serif"; // for Times New Roman
+const char* const MonoFace = "Liberation Mono";   // for Courier New
+const char* const SansFace = "Liberation Sans";   // for MS Sans Serif
+constexpr int DefaultPixels = 11;
+
+enum Style { Plain = 0, Bold = 1, Italic = 2, BoldItalic = Bold | Italic };
+
+const QColor Maroon(128, 0, 0);
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
+const QColor Navy(0, 0, 128);
+
+constexpr int StatusBarHeight = 19;
+constexpr int ColumnSpacing = 23;
+
+QFont face(const char* family, int pixels, int style = Plain) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold((style & Bold) != 0);
+    font.setItalic((style & Italic) != 0);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// A label that sizes itself to its text, as wide as the text advances and
+// as high as a line of its font.
+void fitToText(QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+}
+
+void setFittedText(QLabel* label, const QString& text) {
+    label->setText(text);
+    fitToText(label);
+}
+
+QLabel* makeText(QWidget* parent, const char* name, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A static text: fixed position and size.
+QLabel* makeStaticText(QWidget* parent, const char* name, const QRect& geometry,
+                       const QString& caption, const QFont& font, const QColor& colour = QColor()) {
+    QLabel* label = makeText(parent, name, caption);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    if (colour.isValid())
+        setTextColour(label, colour);
+    return label;
+}
+
+// A label that grows with its text; its text comes from the Display.
+QLabel* makeFittedLabel(QWidget* parent, const char* name, QPoint topLeft, const QFont& font) {
+    QLabel* label = makeText(parent, name, QString());
+    label->move(topLeft);
+    label->setFont(font);
+    return label;
+}
+
+QLineEdit* makeDisabledEdit(QWidget* parent, const char* name, const QRect& geometry,
+                            const QFont& font) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(geometry);
+    edit->setFont(font);
+    edit->setEnabled(false);
+    return edit;
+}
+
+QPushButton* makePictureButton(QWidget* parent, const char* name, const QRect& geometry,
+                               const QString& caption, bitorama::ButtonKind kind) {
+    auto* button = new QPushButton(bitorama::ButtonPicture(kind), caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(true);
+    return button;
+}
+
+QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QRect& geometry,
+                        const QString& title) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    return box;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Anwendung der Zifferkunde auf sehr große Zahlen"));
+    setFont(face(SansFace, DefaultPixels));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    move(70, 233);
+    resize(1533, 469);
+
+    createHeader();
+    createInputGroup();
+    createCheckGroup();
+    createControlGroup();
+    createStatusBar();
+    render(true);
+
+    // The button row of a picture-button form: the default button answers
+    // Enter whenever the focus is not on another button, and shows it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        const auto* button = qobject_cast<QPushButton*>(now);
+        OKBtn->setDefault(button == nullptr || button == OKBtn || button->window() != this);
+    });
+
+    FormCreate(this);
+}
+
+void TForm1::createHeader() {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(8, 8, 1521, 441);
+
+    StaticText27 =
+        makeStaticText(Panel1, "StaticText27", {8, 8, 355, 28}, QStringLiteral("Bitorama"),
+                       face(SerifFace, 21, BoldItalic), Maroon);
+    StaticText23 =
+        makeStaticText(Panel1, "StaticText23", {1080, 16, 40, 18}, QStringLiteral("Erstellt:"),
+                       face(SerifFace, 11, BoldItalic), Green);
+    StaticText24 =
+        makeStaticText(Panel1, "StaticText24", {1120, 16, 52, 18}, QStringLiteral("23.6.2023"),
+                       face(SerifFace, 11, BoldItalic), Green);
+    StaticText25 = makeStaticText(Panel1, "StaticText25", {1328, 16, 110, 18},
+                                  QStringLiteral("Aktueller Arbeitsstand:"),
+                                  face(SerifFace, 11, BoldItalic), Red);
+    StaticText26 = makeStaticText(Panel1, "StaticText26", {1448, 16, 46, 18},
+                                  QStringLiteral("3.6.2024"), face(SerifFace, 11, BoldItalic), Red);
+}
+
+void TForm1::createInputGroup() {
+    GroupBox1 =
+        makeGroupBox(Panel1, "GroupBox1", {0, 40, 1505, 225}, QStringLiteral("Eingabe-Komplex"));
+    const QFont caption = face(SerifFace, 16, BoldItalic);
+    const QFont number = face(MonoFace, 19, Bold);
+
+    StaticText2 = makeStaticText(GroupBox1, "StaticText2", {8, 136, 184, 23},
+                                 QStringLiteral("Aktueller Gesamtwertwert:"), caption);
+    SumValueLabel = makeFittedLabel(GroupBox1, "SumValueLabel", {200, 136}, number);
+    StaticText1 = makeStaticText(GroupBox1, "StaticText1", {600, 136, 161, 23},
+                                 QStringLiteral("Aktueller Eingabewert:"), caption);
+    PotenzLabel = makeFittedLabel(GroupBox1, "PotenzLabel", {760, 136}, number);
+    StaticText3 = makeStaticText(
+        GroupBox1, "StaticText3", {1088, 136, 399, 20},
+        QStringLiteral("... wer mehr wissen will: https://www.example.org/vorsaetze.html"),
+        face(SerifFace, 13, BoldItalic), Navy);
+    StaticText22 = makeStaticText(GroupBox1, "StaticText22", {1200, 168, 26, 17},
+                                  QStringLiteral("HEX"), font());
+    HEXEdit =
+        makeDisabledEdit(GroupBox1, "HEXEdit", {1256, 160, 233, 26}, face(MonoFace, 16, Bold));
+    StaticText28 = makeStaticText(GroupBox1, "StaticText28", {8, 184, 103, 26},
+                                  QStringLiteral("Zahlwort:"), number);
+    WordLabel = makeFittedLabel(GroupBox1, "WordLabel", {128, 184}, face(MonoFace, 19, BoldItalic));
+}
+
+void TForm1::createCheckGroup() {
+    GroupBox2 = makeGroupBox(Panel1, "GroupBox2", {0, 272, 1233, 161},
+                             QStringLiteral("Prüfung auf Teilbarkeit"));
+    const QFont note = face(SerifFace, 19, BoldItalic);
+    NoteLabel1 = makeFittedLabel(GroupBox2, "NoteLabel1", {40, 48}, note);
+    NoteLabel2 = makeFittedLabel(GroupBox2, "NoteLabel2", {40, 88}, note);
+
+    CtrlUpDown = new TUpDown(GroupBox2);
+    CtrlUpDown->setObjectName(QStringLiteral("CtrlUpDown"));
+    CtrlUpDown->setGeometry(1176, 24, 17, 25);
+    connect(CtrlUpDown, &TUpDown::arrowClicked, this,
+            [this](int step) { CtrlUpDownClick(CtrlUpDown, step); });
+    CtrlEdit =
+        makeDisabledEdit(GroupBox2, "CtrlEdit", {1192, 24, 25, 26}, face(MonoFace, 16, Bold));
+
+    TestAllBitBtn = makePictureButton(GroupBox2, "TestAllBitBtn", {1040, 80, 179, 25},
+                                      QStringLiteral("&Alle"), bitorama::ButtonKind::All);
+    connect(TestAllBitBtn, &QPushButton::clicked, this,
+            [this] { TestAllBitBtnClick(TestAllBitBtn); });
+
+    // One row per divisor d: "teilbar durch d!!!" in green on the left,
+    // "nicht teilbar durch d!!!" in red on the right.
+    const QFont verdict = face(SerifFace, 13, BoldItalic);
+    QLabel** verdictFields[] = {
+        &StaticText4,  &StaticText5,  &StaticText6,  &StaticText7,  &StaticText8,  &StaticText9,
+        &StaticText10, &StaticText11, &StaticText12, &StaticText13, &StaticText14, &StaticText15,
+        &StaticText16, &StaticText17, &StaticText18, &StaticText19, &StaticText20, &StaticText21};
+    for (int d = bitorama::MinDivisor; d <= bitorama::MaxDivisor; ++d) {
+        const int row = 8 + 16 * (d - 2);
+        for (bool divisible : {true, false}) {
+            const int number = bitorama::VerdictText(d, divisible);
+            QRect geometry;
+            if (divisible)
+                geometry = d < 10 ? QRect(736, row, 101, 20) : QRect(728, 136, 108, 20);
+            else
+                geometry = d < 10 ? QRect(856, row, 132, 20) : QRect(856, 133, 139, 20);
+            const QString caption = (divisible ? QStringLiteral("teilbar durch %1!!!")
+                                               : QStringLiteral("nicht teilbar durch %1!!!"))
+                                        .arg(d);
+            const QByteArray name = "StaticText" + QByteArray::number(number);
+            const auto index = static_cast<std::size_t>(number - bitorama::FirstVerdictText);
+            VerdictTexts_[index] = makeStaticText(GroupBox2, name.constData(), geometry, caption,
+                                                  verdict, divisible ? Green : Red);
+            *verdictFields[index] = VerdictTexts_[index];
+        }
+    }
+}
+
+void TForm1::createControlGroup() {
+    GroupBox3 = makeGroupBox(Panel1, "GroupBox3", {1256, 272, 249, 161},
+                             QStringLiteral("Programmsteuerung"));
+    OKBtn = makePictureButton(GroupBox3, "OKBtn", {16, 32, 217, 25},
+                              QStringLiteral("Teilbarkeiten prüfen"), bitorama::ButtonKind::OK);
+    RetryBtn = makePictureButton(GroupBox3, "RetryBtn", {16, 80, 217, 25},
+                                 QStringLiteral("&Wiederholen"), bitorama::ButtonKind::Retry);
+    CloseBtn = makePictureButton(GroupBox3, "CloseBtn", {16, 128, 217, 25},
+                                 QStringLiteral("S&chließen"), bitorama::ButtonKind::Close);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
+    connect(RetryBtn, &QPushButton::clicked, this, [this] { RetryBtnClick(RetryBtn); });
+    connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm1::createStatusBar() {
+    StatusBar1 = new TStatusBar(
+        {150, 150, 150, 150, 60, 50, 60, 50, 60, 50, 60, 50, 65, 50, 60, 50, 60, 50, 50}, this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFont(QApplication::font("QStatusBar"));
+    StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+}
+
+void TForm1::FormCreate(QObject*) {
+    bitorama::FormCreate(Register_, Display_);
+    createBitRow();
+    setTabChain();
+    render();
+    BitButtons_[0]->setFocus();
+}
+
+// Four rows of 63 columns, position 0 on the right; each row is complete
+// before the next begins, so the bit buttons' tab order runs from 0 to 62.
+void TForm1::createBitRow() {
+    for (int n = 0; n < bitorama::BitCount; ++n) {
+        auto* shape = new TBitShape(GroupBox1);
+        shape->setObjectName(QStringLiteral("BitShape%1").arg(n));
+        shape->setProperty("Tag", n);
+        shape->setGeometry(1473 - ColumnSpacing * n, 15, 13, 65);
+        const bitorama::Rgb fill = Display_.BitShapes[static_cast<std::size_t>(n)];
+        shape->setBrushColor(QColor(fill.r, fill.g, fill.b));
+        shape->show();
+        BitShapes[static_cast<std::size_t>(n)] = shape;
+    }
+    for (int n = 0; n < bitorama::BitCount; ++n) {
+        auto* button = new QPushButton(QString::number(n), GroupBox1);
+        button->setObjectName(QStringLiteral("BitButton%1").arg(n));
+        button->setProperty("Tag", n);
+        button->setGeometry(1470 - ColumnSpacing * n, 70, 18, 25);
+        button->setAutoDefault(true);
+        button->show();
+        connect(button, &QPushButton::clicked, this, [this, button] { BitButtonClick(button); });
+        BitButtons_[static_cast<std::size_t>(n)] = button;
+    }
+    QFont base = font();
+    base.setPixelSize(13); // 10 pt at the 96 dpi the layout was drawn for
+    for (int n = 0; n < bitorama::BitCount; ++n) {
+        QLabel* label = makeText(GroupBox1, "", QStringLiteral("2"));
+        label->setObjectName(QStringLiteral("BaseLabel%1").arg(n));
+        label->setProperty("Tag", n);
+        label->move(1470 - ColumnSpacing * n, 110);
+        label->setFont(base);
+        setTextColour(label, Red);
+        fitToText(label);
+        label->show();
+    }
+    QFont exponent = font();
+    exponent.setPixelSize(5); // 4 pt at 96 dpi
+    for (int n = 0; n < bitorama::BitCount; ++n) {
+        QLabel* label = makeText(GroupBox1, "", QString::number(n));
+        label->setObjectName(QStringLiteral("ExponentLabel%1").arg(n));
+        label->setProperty("Tag", n);
+        label->move(1477 - ColumnSpacing * n, 105);
+        label->setFont(exponent);
+        setTextColour(label, Red);
+        fitToText(label);
+        label->show();
+    }
+}
+
+// Tab runs through the bit buttons from 0 to 62, then the run buttons.
+void TForm1::setTabChain() {
+    QWidget* previous = nullptr;
+    for (QPushButton* button : BitButtons_) {
+        if (previous != nullptr)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+    for (QWidget* button : {static_cast<QWidget*>(TestAllBitBtn), static_cast<QWidget*>(OKBtn),
+                            static_cast<QWidget*>(RetryBtn), static_cast<QWidget*>(CloseBtn)}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+void TForm1::BitButtonClick(QObject* Sender) {
+    const int tag = Sender->property("Tag").toInt();
+    bitorama::BitButtonClick(Register_, Display_, static_cast<std::uint8_t>(tag));
+    render();
+}
+
+void TForm1::CtrlUpDownClick(QObject*, int step) {
+    bitorama::CtrlUpDownStep(Display_, step);
+    render();
+}
+
+void TForm1::OKBtnClick(QObject*) {
+    bitorama::OKBtnClick(Register_, Display_);
+    render();
+}
+
+void TForm1::RetryBtnClick(QObject*) {
+    bitorama::RetryBtnClick(Register_, Display_);
+    render();
+}
+
+void TForm1::TestAllBitBtnClick(QObject*) {
+    bitorama::TestAllBitBtnClick(Register_, Display_);
+    render();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // A focused button takes Enter itself; what reaches the window goes to
+    // the default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && OKBtn->isEnabled()) {
+        OKBtn->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent*) {
+    StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+}
+
+void TForm1::render(bool everything) {
+    const bitorama::Display& d = Display_;
+    const bitorama::Display& shown = Shown_;
+    const auto changed = [&](auto member) { return everything || d.*member != shown.*member; };
+    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+
+    if (changed(&bitorama::Display::PotenzLabel))
+        setFittedText(PotenzLabel, text(d.PotenzLabel));
+    if (changed(&bitorama::Display::SumValueLabel))
+        setFittedText(SumValueLabel, text(d.SumValueLabel));
+    if (changed(&bitorama::Display::WordLabel))
+        setFittedText(WordLabel, text(d.WordLabel));
+    if (changed(&bitorama::Display::HEXEdit))
+        HEXEdit->setText(text(d.HEXEdit));
+    if (changed(&bitorama::Display::CtrlEdit))
+        CtrlEdit->setText(text(d.CtrlEdit));
+    if (changed(&bitorama::Display::NoteLabel1))
+        setFittedText(NoteLabel1, text(d.NoteLabel1));
+    if (changed(&bitorama::Display::NoteLabel2))
+        setFittedText(NoteLabel2, text(d.NoteLabel2));
+    if (changed(&bitorama::Display::NoteLabel2Visible))
+        NoteLabel2->setVisible(d.NoteLabel2Visible);
+    if (changed(&bitorama::Display::CtrlUpDownPosition))
+        CtrlUpDown->setPosition(d.CtrlUpDownPosition);
+
+    for (int i = 0; i < bitorama::StatusPanelCount; ++i) {
+        const auto& panel = d.StatusBar1[static_cast<std::size_t>(i)];
+        if (everything || panel != shown.StatusBar1[static_cast<std::size_t>(i)])
+            StatusBar1->setPanelText(i, text(panel));
+    }
+    for (std::size_t i = 0; i < VerdictTexts_.size(); ++i) {
+        if (everything || d.VerdictVisible[i] != shown.VerdictVisible[i])
+            VerdictTexts_[i]->setVisible(d.VerdictVisible[i]);
+    }
+    for (std::size_t n = 0; n < BitShapes.size(); ++n) {
+        const bitorama::Rgb fill = d.BitShapes[n];
+        if (BitShapes[n] != nullptr && (everything || fill != shown.BitShapes[n]))
+            BitShapes[n]->setBrushColor(QColor(fill.r, fill.g, fill.b));
+    }
+
+    // Buttons are enabled before others are disabled, so that a focused
+    // button being disabled hands the focus on to one that is usable.
+    const std::pair<QPushButton*, bool> buttons[] = {
+        {OKBtn, changed(&bitorama::Display::OKBtnEnabled)},
+        {TestAllBitBtn, changed(&bitorama::Display::TestAllBitBtnEnabled)},
+        {RetryBtn, changed(&bitorama::Display::RetryBtnEnabled)}};
+    const bool enabled[] = {d.OKBtnEnabled, d.TestAllBitBtnEnabled, d.RetryBtnEnabled};
+    for (bool pass : {true, false}) {
+        for (std::size_t i = 0; i < std::size(buttons); ++i) {
+            if (buttons[i].second && enabled[i] == pass)
+                buttons[i].first->setEnabled(enabled[i]);
+        }
+    }
+
+    Shown_ = Display_;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The main window, Form1. It owns the program's one NumberRegister and one
+// Display. Every event handler hands the event to the core, which changes
+// the Display; then the window renders the Display onto its widgets,
+// setting only what changed since the last rendering. The controls sit at
+// fixed pixel positions; only the status bar follows the window's size.
+
+#include "register/bit_register.h"
+#include "register/display.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TBitShape;
+class TStatusBar;
+class TUpDown;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Event handlers; Sender is the control that raised the event.
+    void FormCreate(QObject* Sender);
+    void BitButtonClick(QObject* Sender); // the position is the sender's "Tag"
+    // A click on one of the up-down's arrows (step +1 or -1). The core moves
+    // the position and explains the new rule only when the position changed.
+    void CtrlUpDownClick(QObject* Sender, int step);
+    void OKBtnClick(QObject* Sender);
+    void RetryBtnClick(QObject* Sender);
+    void TestAllBitBtnClick(QObject* Sender);
+
+    const bitorama::NumberRegister& numberRegister() const { return Register_; }
+    const bitorama::Display& display() const { return Display_; }
+
+    // The controls, named as on the form.
+    QFrame* Panel1;
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QGroupBox* GroupBox3;
+    TStatusBar* StatusBar1;
+
+    QLabel* StaticText1;
+    QLabel* StaticText2;
+    QLabel* StaticText3;
+    QLabel* StaticText4;
+    QLabel* StaticText5;
+    QLabel* StaticText6;
+    QLabel* StaticText7;
+    QLabel* StaticText8;
+    QLabel* StaticText9;
+    QLabel* StaticText10;
+    QLabel* StaticText11;
+    QLabel* StaticText12;
+    QLabel* StaticText13;
+    QLabel* StaticText14;
+    QLabel* StaticText15;
+    QLabel* StaticText16;
+    QLabel* StaticText17;
+    QLabel* StaticText18;
+    QLabel* StaticText19;
+    QLabel* StaticText20;
+    QLabel* StaticText21;
+    QLabel* StaticText22;
+    QLabel* StaticText23;
+    QLabel* StaticText24;
+    QLabel* StaticText25;
+    QLabel* StaticText26;
+    QLabel* StaticText27;
+    QLabel* StaticText28;
+
+    QLabel* SumValueLabel;
+    QLabel* PotenzLabel;
+    QLabel* WordLabel;
+    QLabel* NoteLabel1;
+    QLabel* NoteLabel2;
+    QLineEdit* HEXEdit;
+    QLineEdit* CtrlEdit;
+    TUpDown* CtrlUpDown;
+
+    QPushButton* TestAllBitBtn;
+    QPushButton* OKBtn;
+    QPushButton* RetryBtn;
+    QPushButton* CloseBtn;
+
+    // Indicators of the bit row, created by FormCreate.
+    std::array<TBitShape*, bitorama::BitCount> BitShapes{};
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createHeader();
+    void createInputGroup();
+    void createCheckGroup();
+    void createControlGroup();
+    void createStatusBar();
+    void createBitRow();
+    void setTabChain();
+    void render(bool everything = false);
+
+    bitorama::NumberRegister Register_;
+    bitorama::Display Display_;
+    bitorama::Display Shown_; // what the widgets show: the Display last rendered
+    std::array<QLabel*, bitorama::VerdictTextCount> VerdictTexts_{};
+    std::array<QPushButton*, bitorama::BitCount> BitButtons_{};
+};

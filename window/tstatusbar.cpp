@@ -1,0 +1,50 @@
+#include "tstatusbar.h"
+
+#include <QLabel>
+#include <QSizeGrip>
+
+#include <algorithm>
+
+namespace {
+
+// Panels are drawn below a 2 px gap at the top of the bar.
+constexpr int PanelTop = 2;
+
+} // namespace
+
+TStatusBar::TStatusBar(const QList<int>& panelWidths, QWidget* parent)
+    : QWidget(parent), Widths_(panelWidths), Grip_(new QSizeGrip(this)) {
+    for (qsizetype i = 0; i < Widths_.size(); ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Panel%1").arg(i));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+        label->setIndent(2);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Panels_.append(label);
+    }
+    Grip_->setObjectName(QStringLiteral("SizeGrip"));
+    Grip_->raise();
+}
+
+QString TStatusBar::panelText(int index) const {
+    return Panels_.at(index)->text();
+}
+
+void TStatusBar::setPanelText(int index, const QString& text) {
+    Panels_.at(index)->setText(text);
+}
+
+void TStatusBar::resizeEvent(QResizeEvent*) {
+    const int panelHeight = height() - PanelTop;
+    int left = 0;
+    for (qsizetype i = 0; i < Panels_.size(); ++i) {
+        const bool last = i + 1 == Panels_.size();
+        const int panelWidth = last ? std::max(0, width() - left) : Widths_.at(i);
+        Panels_.at(i)->setGeometry(left, PanelTop, panelWidth, panelHeight);
+        left += panelWidth;
+    }
+    const QSize grip = Grip_->sizeHint().boundedTo(QSize(height(), height()));
+    Grip_->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(),
+                       grip.height());
+}
