@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree into a temporary folder and
+# checks it: exactly the files in the expected list under /usr, an executable
+# program, and Depends naming the Qt libraries (found by dpkg-shlibdeps) as
+# well as the fonts and platform plugins added by hand.
+#   check-package.sh CPACK CPACK_CONFIG EXPECTED_LIST PROGRAM
+# Exits 77 (skipped) when PROGRAM is empty, i.e. the tree has no bitorama target.
+set -euo pipefail
+cpack=$1 config=$2 list=$3 program=${4:-}
+
+if [ -z "$program" ]; then
+    echo "SKIP: this tree has no bitorama target to package"
+    exit 77
+fi
+if [ ! -x "$program" ]; then
+    echo "FAIL: $program is not built; build everything before running the tests"
+    exit 1
+fi
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+"$cpack" -G DEB --config "$config" -B "$tmp" >"$tmp/cpack.log" 2>&1 ||
+    { cat "$tmp/cpack.log"; exit 1; }
+debs=("$tmp"/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    cat "$tmp/cpack.log"
+    echo "FAIL: expected one .deb in the output, found: ${debs[*]}"
+    exit 1
+fi
+deb=${debs[0]}
+echo "Package: $(basename "$deb")"
+
+status=0
+dpkg-deb -c "$deb" >"$tmp/contents"
+grep -v '^#' "$list" | sed 's|^|usr/|' | LC_ALL=C sort >"$tmp/expected"
+awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' "$tmp/contents" | LC_ALL=C sort >"$tmp/actual"
+if ! diff -u "$tmp/expected" "$tmp/actual"; then
+    echo "FAIL: package files differ from $list (- expected, + packaged)"
+    status=1
+fi
+if ! grep -Eq '^-rwxr-xr-x .* \./usr/bin/bitorama$' "$tmp/contents"; then
+    echo "FAIL: usr/bin/bitorama is missing or not executable"
+    status=1
+fi
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation qt6-qpa-plugins; do
+    if ! grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends"; then
+        echo "FAIL: Depends does not name $pkg"
+        status=1
+    fi
+done
+
+section=$(dpkg-deb -f "$deb" Section)
+if [ "$section" != education ]; then
+    echo "FAIL: Section is '$section', not education"
+    status=1
+fi
+
+exit $status

@@ -1,0 +1,37 @@
+# Debian package. include(CPack) writes CPackConfig.cmake into the top-level
+# build folder, so from there:
+#   cpack -G DEB --config build/CPackConfig.cmake -B build/package
+# The package holds everything `cmake --install` installs, under /usr.
+
+set(CPACK_PACKAGE_NAME bitorama)
+set(CPACK_PACKAGE_VENDOR "Bitorama-Team")
+set(CPACK_PACKAGE_CONTACT "Bitorama-Team <bitorama@example.org>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn binary numbers: bits, big numbers, divisibility")
+set(CPACK_PACKAGE_DESCRIPTION
+"Bitorama is a German-language learning program about binary numbers.
+Switch any of 63 bits on and off and watch the number grow as grouped
+decimal, as hexadecimal and spelled out with the German names of the digit
+groups, and check it for divisibility by 2 to 10.
+
+Bitorama ist ein Lernprogramm rund um Dualzahlen. Es schaltet 63 Bits ein
+und aus, zeigt die Zahl in Dreiergruppen, hexadezimal und mit den deutschen
+Namen der Zifferngruppen, und prüft sie auf Teilbarkeit durch 2 bis 10.")
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Library dependencies come from dpkg-shlibdeps; these are the ones it
+# cannot see: the fonts the window asks for and Qt's platform plugins (xcb),
+# which are loaded at run time.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/_build[^/]*/")
+
+include(CPack)
