@@ -2,6 +2,7 @@
 
 #include "button_pictures.h"
 #include "tbitshape.h"
+#include "tgroupbox.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtMath>
 
 #include <utility>
 
@@ -43,6 +45,7 @@ QFont face(const char* family, int pixels, int style = Plain) {
     font.setPixelSize(pixels);
     font.setBold((style & Bold) != 0);
     font.setItalic((style & Italic) != 0);
+    font.setKerning(false); // the layout's text widths are sums of glyph advances
     return font;
 }
 
@@ -52,11 +55,16 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-// A label that sizes itself to its text, as wide as the text advances and
-// as high as a line of its font.
+// A label that sizes itself to its text: as wide as the text advances, and
+// as high as the font's ascent and descent, each rounded up to whole pixels.
+QSize textExtent(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    return {qRound(metrics.horizontalAdvance(text)),
+            qCeil(metrics.ascent()) + qCeil(metrics.descent())};
+}
+
 void fitToText(QLabel* label) {
-    const QFontMetrics metrics(label->font());
-    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+    label->resize(textExtent(label->font(), label->text()));
 }
 
 void setFittedText(QLabel* label, const QString& text) {
@@ -112,7 +120,7 @@ QPushButton* makePictureButton(QWidget* parent, const char* name, const QRect& g
 
 QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QRect& geometry,
                         const QString& title) {
-    auto* box = new QGroupBox(title, parent);
+    auto* box = new TGroupBox(title, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     return box;
@@ -124,8 +132,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Anwendung der Zifferkunde auf sehr große Zahlen"));
     setFont(face(SansFace, DefaultPixels));
+    // Button-face background. Only the colour is taken over: with the Button
+    // role itself every child would draw its text in the button-text colour.
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
     setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
     move(70, 233);
     resize(1533, 469);
 
@@ -295,8 +307,7 @@ void TForm1::createBitRow() {
         connect(button, &QPushButton::clicked, this, [this, button] { BitButtonClick(button); });
         BitButtons_[static_cast<std::size_t>(n)] = button;
     }
-    QFont base = font();
-    base.setPixelSize(13); // 10 pt at the 96 dpi the layout was drawn for
+    const QFont base = face(SansFace, 13); // 10 pt at the 96 dpi the layout was drawn for
     for (int n = 0; n < bitorama::BitCount; ++n) {
         QLabel* label = makeText(GroupBox1, "", QStringLiteral("2"));
         label->setObjectName(QStringLiteral("BaseLabel%1").arg(n));
@@ -307,8 +318,7 @@ void TForm1::createBitRow() {
         fitToText(label);
         label->show();
     }
-    QFont exponent = font();
-    exponent.setPixelSize(5); // 4 pt at 96 dpi
+    const QFont exponent = face(SansFace, 5); // 4 pt at 96 dpi
     for (int n = 0; n < bitorama::BitCount; ++n) {
         QLabel* label = makeText(GroupBox1, "", QString::number(n));
         label->setObjectName(QStringLiteral("ExponentLabel%1").arg(n));
