@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the benchmarks with optimisation (RelWithDebInfo, in build-bench/) and
+# runs them: start-up and memory of bitorama against the floor program, then
+# the answer time of the window; each on the offscreen platform and, where
+# Xvfb is installed, on xcb under a private Xvfb that this script starts and
+# stops. See bench/README.md.
+#   bench/run.sh [--runs N] [--toggles N] [--resets N]
+# BITORAMA_BENCH_BUILD overrides the build folder.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BITORAMA_BENCH_BUILD:-$root/build-bench}
+runs=25 toggles=1000 resets=100
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --toggles) toggles=$2; shift 2 ;;
+    --resets) resets=$2; shift 2 ;;
+    *) echo "usage: bench/run.sh [--runs N] [--toggles N] [--resets N]" >&2; exit 2 ;;
+    esac
+done
+
+if [ -f "$root/scripts/deps.sh" ]; then
+    source "$root/scripts/deps.sh"
+    bitorama_install_deps
+fi
+
+# RelWithDebInfo: -O2 plus symbols, so that perf and callgrind can name what
+# they find in the same binaries that were measured.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target bitorama_benchmarks >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The same, quiet environment for both programs: no desktop theme or
+# scaling from the caller's session.
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+    QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI QT_DEBUG_PLUGINS QT_LOGGING_RULES \
+    XDG_CURRENT_DESKTOP DESKTOP_SESSION WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+bench() {
+    local platform=$1
+    echo
+    QT_QPA_PLATFORM=$platform "$build/bench/bitorama_startup" \
+        --shim "$build/bench/libbitorama_firstframe.so" --runs "$runs" --warmup 3 \
+        --log "$work/programs-$platform.log" \
+        "$build/window/bitorama" "$build/bench/bitorama_floor"
+    echo
+    QT_QPA_PLATFORM=$platform "$build/bench/bitorama_answer_time" \
+        --toggles "$toggles" --resets "$resets" 2>>"$work/programs-$platform.log"
+}
+
+echo "Machine: $(nproc) cores, $(uname -sr), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+bench offscreen
+
+if command -v Xvfb >/dev/null 2>&1; then
+    # -displayfd: Xvfb picks a free display itself and writes its number
+    # once it accepts connections.
+    Xvfb -displayfd 1 -nolisten tcp -screen 0 1920x1080x24 >"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$work/display" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$work/xvfb.log" >&2
+        exit 1
+    fi
+    export DISPLAY=":$(head -n1 "$work/display")"
+    bench xcb
+else
+    echo
+    echo "Xvfb is not installed: no xcb figures."
+fi
