@@ -11,7 +11,9 @@
 // and the frame. Before each timed click the pointer moves onto the button,
 // untimed, as a person's does; its hover repaint is not part of the answer.
 // The time runs from before the press to the moment FrameWatch sees the last
-// frame the click caused painted and flushed.
+// frame the click caused painted and flushed. Beside it stands the time the
+// thread spent on a CPU meanwhile: where the two part, the thread waited for
+// a core that another process had.
 //
 // Toggles: the bit buttons in turn, 0 to 62 and round again. Resets: all 63
 // bits set and a run made (untimed), then the click on RetryBtn.
@@ -33,7 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -46,8 +48,16 @@ using Clock = std::chrono::steady_clock;
     std::exit(1);
 }
 
+// On-CPU time of the calling thread.
+double threadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 struct Answer {
     double ms = 0;
+    double cpuMs = 0; // of that, the time this thread ran
     int frames = 0;
     int painted = 0; // Paint events over all frames of the answer
 };
@@ -59,6 +69,7 @@ public:
               ++frames_;
               painted_ += frame.paintedWidgets;
               lastFrame_ = Clock::now();
+              lastFrameCpuMs_ = threadCpuMs();
           }) {
         qApp->installEventFilter(&watch_);
     }
@@ -88,13 +99,14 @@ public:
 
         frames_ = 0;
         painted_ = 0;
+        const double startCpuMs = threadCpuMs();
         const Clock::time_point start = Clock::now();
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
         settle();
         if (frames_ == 0)
             fail("a click on " + button->objectName().toStdString() + " repainted nothing");
-        return {std::chrono::duration<double, std::milli>(lastFrame_ - start).count(), frames_,
-                painted_};
+        return {std::chrono::duration<double, std::milli>(lastFrame_ - start).count(),
+                lastFrameCpuMs_ - startCpuMs, frames_, painted_};
     }
 
 private:
@@ -103,6 +115,7 @@ private:
     int frames_ = 0;
     int painted_ = 0;
     Clock::time_point lastFrame_;
+    double lastFrameCpuMs_ = 0;
 };
 
 template <class T> T* control(const TForm1& form, const QString& name) {
@@ -121,12 +134,14 @@ double percentile(std::vector<double> values, double p) {
 
 struct Series {
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     std::vector<double> painted;
     std::vector<double> frames;
     std::vector<double> changed; // indicators whose state the click changed
 
     void add(const Answer& a, int changedIndicators) {
         ms.push_back(a.ms);
+        cpuMs.push_back(a.cpuMs);
         painted.push_back(a.painted);
         frames.push_back(a.frames);
         changed.push_back(changedIndicators);
@@ -139,6 +154,8 @@ void print(const char* name, const Series& s, double medianTarget, double p99Tar
     std::printf("  %-7s %5zu clicks: median %6.3f ms  p99 %6.3f ms  min-max %.3f-%.3f ms\n", name,
                 s.ms.size(), median, p99, *std::min_element(s.ms.begin(), s.ms.end()),
                 *std::max_element(s.ms.begin(), s.ms.end()));
+    std::printf("                        on CPU: median %6.3f ms  p99 %6.3f ms\n",
+                percentile(s.cpuMs, 50), percentile(s.cpuMs, 99));
     std::printf("                        per click: indicators changed %g, widgets painted %g "
                 "(median), frames %g-%g\n",
                 percentile(s.changed, 50), percentile(s.painted, 50),
@@ -173,9 +190,16 @@ int main(int argc, char* argv[]) {
         fail("the window was not exposed");
     clicker.settle();
 
+    // The bit button's position is its "Tag", as the handler reads it.
     std::vector<QPushButton*> bits;
-    for (int n = 0; n < bitorama::BitCount; ++n)
+    std::vector<int> positions;
+    for (int n = 0; n < bitorama::BitCount; ++n) {
         bits.push_back(control<QPushButton>(form, QStringLiteral("BitButton%1").arg(n)));
+        bool ok = false;
+        positions.push_back(bits.back()->property("Tag").toInt(&ok));
+        if (!ok || positions.back() < 0 || positions.back() >= bitorama::BitCount)
+            fail("BitButton" + std::to_string(n) + " has no position in its Tag");
+    }
     auto* testAll = control<QPushButton>(form, QStringLiteral("TestAllBitBtn"));
     auto* retry = control<QPushButton>(form, QStringLiteral("RetryBtn"));
 
@@ -200,26 +224,29 @@ int main(int argc, char* argv[]) {
 
     Series toggleSeries;
     for (int k = 0; k < toggles; ++k) {
-        QPushButton* button = bits[static_cast<std::size_t>(k % bitorama::BitCount)];
-        const int position = button->property("Tag").toInt();
-        const std::int64_t before = form.numberRegister().TotalValue;
+        const auto n = static_cast<std::size_t>(k % bitorama::BitCount);
+        QPushButton* button = bits[n];
+        const int position = positions[n];
         const std::vector<bool> shownBefore = indicatorsSet();
         const Answer answer = clicker.click(button);
-        const std::int64_t after = form.numberRegister().TotalValue;
-        if ((before ^ after) != bitorama::PowerOfTwo(static_cast<std::uint8_t>(position)))
+        const std::vector<bool> shownAfter = indicatorsSet();
+        if (difference(shownBefore, shownAfter) != 1 ||
+            shownBefore[static_cast<std::size_t>(position)] ==
+                shownAfter[static_cast<std::size_t>(position)])
             fail("a click on " + button->objectName().toStdString() + " did not toggle bit " +
-                 std::to_string(position));
-        toggleSeries.add(answer, difference(shownBefore, indicatorsSet()));
+                 std::to_string(position) + " alone");
+        toggleSeries.add(answer, 1);
     }
 
     Series resetSeries;
     for (int r = 0; r < resets + 1; ++r) {
-        for (QPushButton* b : bits) {
-            if (!bitorama::IsSet(form.display(), b->property("Tag").toInt()))
-                clicker.click(b);
+        for (std::size_t n = 0; n < bits.size(); ++n) {
+            if (!bitorama::IsSet(form.display(), positions[n]))
+                clicker.click(bits[n]);
         }
-        if (form.numberRegister().TotalValue != std::numeric_limits<std::int64_t>::max())
-            fail("setting every bit did not give 2^63 - 1");
+        const std::vector<bool> all = indicatorsSet();
+        if (std::find(all.begin(), all.end(), false) != all.end())
+            fail("clicking the unset bits did not set every bit");
         clicker.click(testAll);
         if (!retry->isEnabled())
             fail("RetryBtn is not enabled after a run");

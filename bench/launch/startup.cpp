@@ -7,8 +7,10 @@
 // BITORAMA_FRAME_FD. The shim writes the CLOCK_MONOTONIC time at which the
 // first frame of the window was painted and flushed, and waits; meanwhile this
 // launcher reads VmHWM from /proc/PID/status and Pss from
-// /proc/PID/smaps_rollup, then lets the program end. Start-up is the time from
-// before the spawn to the first frame.
+// /proc/PID/smaps_rollup and the threads' on-CPU time from
+// /proc/PID/task/*/schedstat, then lets the program end. Start-up is the time
+// from before the spawn to the first frame; the CPU time beside it shows how
+// much of that the program spent running rather than waiting for a core.
 //
 // The two programs run alternately, in the order AB BA AB ..., so that a drift
 // in the machine's load hits both alike. The floor gets `--size WxH` with the
@@ -28,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -46,6 +49,7 @@ constexpr int ExitTimeoutMs = 10'000;
 
 struct Sample {
     double startupMs = 0;
+    double cpuMs = 0; // on-CPU time of all the program's threads until the frame
     long hwmKiB = 0;
     long pssKiB = 0;
     int width = 0;
@@ -80,6 +84,26 @@ long procField(pid_t pid, const char* file, const std::string& key) {
             return std::strtol(line.c_str() + key.size(), nullptr, 10);
     }
     fail(std::string("no ") + key + " in /proc/" + std::to_string(pid) + "/" + file);
+}
+
+// On-CPU time so far of all threads of a process, from the scheduler's
+// statistics (first field of /proc/PID/task/TID/schedstat, in ns).
+double cpuMilliseconds(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = ::opendir(tasks.c_str());
+    if (dir == nullptr)
+        fail("cannot read " + tasks);
+    double ns = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
+        double taskNs = 0;
+        if (in >> taskNs)
+            ns += taskNs;
+    }
+    ::closedir(dir);
+    return ns * 1e-6;
 }
 
 // Waits for the child's end, killing it when it does not end in time.
@@ -186,6 +210,7 @@ Sample runOnce(const Options& options, const std::string& program,
     sample.startupMs = (seconds(frame) - seconds(start)) * 1e3;
     sample.hwmKiB = procField(pid, "status", "VmHWM:");
     sample.pssKiB = procField(pid, "smaps_rollup", "Pss:");
+    sample.cpuMs = cpuMilliseconds(pid);
 
     const char ack = 'q';
     if (::write(sockets[0], &ack, 1) != 1)
@@ -297,9 +322,11 @@ int main(int argc, char* argv[]) {
     std::printf("  %-10s %-5s %9s %-19s %9s %-19s %6s\n", "", "", baseName(options.program).c_str(),
                 "  min-max", "floor", "  min-max", "ratio");
     auto startup = [](const Sample& s) { return s.startupMs; };
+    auto cpu = [](const Sample& s) { return s.cpuMs; };
     auto hwm = [](const Sample& s) { return static_cast<double>(s.hwmKiB) / 1024.0; };
     auto pss = [](const Sample& s) { return static_cast<double>(s.pssKiB) / 1024.0; };
     printRow("start-up", "ms", summarize(program, startup), summarize(floor, startup), 1.15);
+    printRow("CPU", "ms", summarize(program, cpu), summarize(floor, cpu), std::nullopt);
     printRow("VmHWM", "MiB", summarize(program, hwm), summarize(floor, hwm), 1.15);
     printRow("Pss", "MiB", summarize(program, pss), summarize(floor, pss), std::nullopt);
     return 0;
