@@ -150,12 +150,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     // The button row of a picture-button form: the default button answers
     // Enter whenever the focus is not on another button, and shows it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        const auto* button = qobject_cast<QPushButton*>(now);
-        OKBtn->setDefault(button == nullptr || button == OKBtn || button->window() != this);
-    });
+    FocusTracking_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            const auto* button = qobject_cast<QPushButton*>(now);
+            OKBtn->setDefault(button == nullptr || button == OKBtn || button->window() != this);
+        });
 
     FormCreate(this);
+}
+
+// Deleting the focused control moves the focus, and OKBtn may be gone by then.
+TForm1::~TForm1() {
+    disconnect(FocusTracking_);
 }
 
 void TForm1::createHeader() {

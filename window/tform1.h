@@ -26,6 +26,7 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Event handlers; Sender is the control that raised the event.
     void FormCreate(QObject* Sender);
@@ -37,7 +38,6 @@ public:
     void RetryBtnClick(QObject* Sender);
     void TestAllBitBtnClick(QObject* Sender);
 
-    const bitorama::NumberRegister& numberRegister() const { return Register_; }
     const bitorama::Display& display() const { return Display_; }
 
     // The controls, named as on the form.
@@ -112,4 +112,5 @@ private:
     bitorama::Display Shown_; // what the widgets show: the Display last rendered
     std::array<QLabel*, bitorama::VerdictTextCount> VerdictTexts_{};
     std::array<QPushButton*, bitorama::BitCount> BitButtons_{};
+    QMetaObject::Connection FocusTracking_;
 };
