@@ -60,6 +60,7 @@ bench() {
         --toggles "$toggles" --resets "$resets" 2>>"$work/programs-$platform.log"
 }
 
+echo "Tree: $(git -C "$root" describe --always --dirty 2>/dev/null || echo 'not a git checkout')"
 echo "Machine: $(nproc) cores, $(uname -sr), load average $(cut -d' ' -f1-3 /proc/loadavg)"
 bench offscreen
 
