@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "accessibility.h"
 #include "button_pictures.h"
 #include "tbitshape.h"
 #include "tgroupbox.h"
@@ -16,8 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
 #include <QtMath>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -29,6 +33,9 @@ const char* const SerifFace = "Liberation Serif"; // for Times New Roman
 const char* const MonoFace = "Liberation Mono";   // for Courier New
 const char* const SansFace = "Liberation Sans";   // for MS Sans Serif
 constexpr int DefaultPixels = 11;
+// The status bar's font stands for the desktop's small sans status-bar face;
+// at 11 px the longest total, "9.223.372.036.854.775.807", fits its panel.
+constexpr int StatusBarPixels = 11;
 
 enum Style { Plain = 0, Bold = 1, Italic = 2, BoldItalic = Bold | Italic };
 
@@ -129,6 +136,7 @@ QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QRect& geometry
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    bitorama::InstallAccessibleControls(); // before the first up-down, shape or status bar
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Anwendung der Zifferkunde auf sehr große Zahlen"));
     setFont(face(SansFace, DefaultPixels));
@@ -146,6 +154,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     createCheckGroup();
     createControlGroup();
     createStatusBar();
+    createSelectorKeys();
     render(true);
 
     // The button row of a picture-button form: the default button answers
@@ -207,6 +216,8 @@ void TForm1::createInputGroup() {
                                   QStringLiteral("HEX"), font());
     HEXEdit =
         makeDisabledEdit(GroupBox1, "HEXEdit", {1256, 160, 233, 26}, face(MonoFace, 16, Bold));
+    HEXEdit->setAccessibleName(StaticText22->text());
+    StaticText22->setBuddy(HEXEdit);
     StaticText28 = makeStaticText(GroupBox1, "StaticText28", {8, 184, 103, 26},
                                   QStringLiteral("Zahlwort:"), number);
     WordLabel = makeFittedLabel(GroupBox1, "WordLabel", {128, 184}, face(MonoFace, 19, BoldItalic));
@@ -222,10 +233,15 @@ void TForm1::createCheckGroup() {
     CtrlUpDown = new TUpDown(GroupBox2);
     CtrlUpDown->setObjectName(QStringLiteral("CtrlUpDown"));
     CtrlUpDown->setGeometry(1176, 24, 17, 25);
+    CtrlUpDown->setRange(bitorama::MinDivisor, bitorama::MaxDivisor);
+    CtrlUpDown->setAccessibleName(QStringLiteral("Teiler wählen"));
+    CtrlUpDown->upButton()->setAccessibleName(QStringLiteral("Teiler erhöhen"));
+    CtrlUpDown->downButton()->setAccessibleName(QStringLiteral("Teiler verringern"));
     connect(CtrlUpDown, &TUpDown::arrowClicked, this,
             [this](int step) { CtrlUpDownClick(CtrlUpDown, step); });
     CtrlEdit =
         makeDisabledEdit(GroupBox2, "CtrlEdit", {1192, 24, 25, 26}, face(MonoFace, 16, Bold));
+    CtrlEdit->setAccessibleName(QStringLiteral("Teiler"));
 
     TestAllBitBtn = makePictureButton(GroupBox2, "TestAllBitBtn", {1040, 80, 179, 25},
                                       QStringLiteral("&Alle"), bitorama::ButtonKind::All);
@@ -278,7 +294,7 @@ void TForm1::createStatusBar() {
     StatusBar1 = new TStatusBar(
         {150, 150, 150, 150, 60, 50, 60, 50, 60, 50, 60, 50, 65, 50, 60, 50, 60, 50, 50}, this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setFont(QApplication::font("QStatusBar"));
+    StatusBar1->setFont(face(SansFace, StatusBarPixels));
     StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
 }
 
@@ -309,9 +325,12 @@ void TForm1::createBitRow() {
         button->setProperty("Tag", n);
         button->setGeometry(1470 - ColumnSpacing * n, 70, 18, 25);
         button->setAutoDefault(true);
+        button->setToolTip(bitorama::BitButtonToolTip(n));
+        button->installEventFilter(this); // Left, Right, Home and End along the row
         button->show();
         connect(button, &QPushButton::clicked, this, [this, button] { BitButtonClick(button); });
         BitButtons_[static_cast<std::size_t>(n)] = button;
+        showBitState(static_cast<std::size_t>(n));
     }
     const QFont base = face(SansFace, 13); // 10 pt at the 96 dpi the layout was drawn for
     for (int n = 0; n < bitorama::BitCount; ++n) {
@@ -352,6 +371,29 @@ void TForm1::setTabChain() {
     }
 }
 
+// Ctrl+Up and Ctrl+Down anywhere in the window act as clicks on the
+// selector's arrows.
+void TForm1::createSelectorKeys() {
+    for (int step : {+1, -1}) {
+        auto* shortcut =
+            new QShortcut(QKeySequence(Qt::CTRL | (step > 0 ? Qt::Key_Up : Qt::Key_Down)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, step] { CtrlUpDownClick(CtrlUpDown, step); });
+    }
+}
+
+// The names a screen reader announces for a position's button and
+// indicator carry the position's state, as its indicator's colour does.
+void TForm1::showBitState(std::size_t n) {
+    const int position = static_cast<int>(n);
+    const bool set = bitorama::IsSet(Display_, position);
+    if (BitShapes[n] != nullptr)
+        BitShapes[n]->setAccessibleName(bitorama::BitShapeAccessibleName(position, set));
+    if (BitButtons_[n] != nullptr)
+        BitButtons_[n]->setAccessibleName(bitorama::BitButtonAccessibleName(position, set));
+}
+
 void TForm1::BitButtonClick(QObject* Sender) {
     const int tag = Sender->property("Tag").toInt();
     bitorama::BitButtonClick(Register_, Display_, static_cast<std::uint8_t>(tag));
@@ -376,6 +418,48 @@ void TForm1::RetryBtnClick(QObject*) {
 void TForm1::TestAllBitBtnClick(QObject*) {
     bitorama::TestAllBitBtnClick(Register_, Display_);
     render();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button != nullptr && moveAlongBitRow(button, static_cast<QKeyEvent*>(event)->key()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Left and Right move the focus to the neighbouring column on screen (Left
+// towards position 62), Home and End to the leftmost and the rightmost
+// column. At either end the focus stays where it is. Returns whether the key
+// was one of these, pressed on a bit button.
+bool TForm1::moveAlongBitRow(QPushButton* from, int key) {
+    const auto found = std::find(BitButtons_.begin(), BitButtons_.end(), from);
+    if (found == BitButtons_.end())
+        return false;
+    const int position = static_cast<int>(found - BitButtons_.begin());
+    const int leftmost = bitorama::BitCount - 1;
+    int target = position;
+    switch (key) {
+    case Qt::Key_Left:
+        target = std::min(position + 1, leftmost);
+        break;
+    case Qt::Key_Right:
+        target = std::max(position - 1, 0);
+        break;
+    case Qt::Key_Home:
+        target = leftmost;
+        break;
+    case Qt::Key_End:
+        target = 0;
+        break;
+    default:
+        return false;
+    }
+    // Towards 62 is forward in the tab chain.
+    BitButtons_[static_cast<std::size_t>(target)]->setFocus(
+        target >= position ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -430,8 +514,10 @@ void TForm1::render(bool everything) {
     }
     for (std::size_t n = 0; n < BitShapes.size(); ++n) {
         const bitorama::Rgb fill = d.BitShapes[n];
-        if (BitShapes[n] != nullptr && (everything || fill != shown.BitShapes[n]))
+        if (BitShapes[n] != nullptr && (everything || fill != shown.BitShapes[n])) {
             BitShapes[n]->setBrushColor(QColor(fill.r, fill.g, fill.b));
+            showBitState(n);
+        }
     }
 
     // Buttons are enabled before others are disabled, so that a focused

@@ -94,6 +94,7 @@ public:
     std::array<TBitShape*, bitorama::BitCount> BitShapes{};
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -105,6 +106,9 @@ private:
     void createStatusBar();
     void createBitRow();
     void setTabChain();
+    void createSelectorKeys();
+    bool moveAlongBitRow(QPushButton* from, int key);
+    void showBitState(std::size_t n);
     void render(bool everything = false);
 
     bitorama::NumberRegister Register_;

@@ -1,5 +1,6 @@
 #include "tupdown.h"
 
+#include <QAccessible>
 #include <QToolButton>
 
 namespace {
@@ -20,6 +21,19 @@ TUpDown::TUpDown(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     connect(Up_, &QToolButton::clicked, this, [this] { emit arrowClicked(+1); });
     connect(Down_, &QToolButton::clicked, this, [this] { emit arrowClicked(-1); });
+}
+
+void TUpDown::setPosition(int position) {
+    if (position == Position_)
+        return;
+    Position_ = position;
+    QAccessibleValueChangeEvent event(this, Position_);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TUpDown::setRange(int minimum, int maximum) {
+    Minimum_ = minimum;
+    Maximum_ = maximum;
 }
 
 void TUpDown::resizeEvent(QResizeEvent*) {

@@ -1,8 +1,10 @@
 #pragma once
 // An up-down control: two stacked arrow buttons without a field of their
-// own. It keeps no range: a click on an arrow only reports its step (+1 up,
-// -1 down); whoever owns the position decides whether it moves and shows
-// the result with setPosition(). It never takes the keyboard focus.
+// own. It enforces no range: a click on an arrow only reports its step (+1
+// up, -1 down); whoever owns the position decides whether it moves and shows
+// the result with setPosition(). The range it is given is only reported to
+// assistive technology, which sees the control as a spin box. It never takes
+// the keyboard focus.
 
 #include <QWidget>
 
@@ -18,7 +20,11 @@ public:
     QToolButton* downButton() const { return Down_; }
 
     int position() const { return Position_; }
-    void setPosition(int position) { Position_ = position; }
+    void setPosition(int position);
+
+    int minimum() const { return Minimum_; }
+    int maximum() const { return Maximum_; }
+    void setRange(int minimum, int maximum);
 
 signals:
     void arrowClicked(int step);
@@ -30,4 +36,6 @@ private:
     QToolButton* Up_;
     QToolButton* Down_;
     int Position_ = 0;
+    int Minimum_ = 0;
+    int Maximum_ = 0;
 };

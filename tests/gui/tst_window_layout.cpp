@@ -58,6 +58,7 @@ private slots:
     void startState();
     void statusPanels_data();
     void statusPanels();
+    void statusPanelsShowTheirLongestTextsWhole();
     void onlyTheStatusBarFollowsResizing();
     void bitRow_data();
     void bitRow();
@@ -78,7 +79,10 @@ void TestWindowLayout::window() {
     QVERIFY(form.minimumSize() != form.maximumSize()); // sizeable
     QCOMPARE(form.font().family(), QString("Liberation Sans"));
     QCOMPARE(form.font().pixelSize(), 11);
-    QCOMPARE(form.StatusBar1->font().toString(), QApplication::font("QStatusBar").toString());
+    // The status bar's small sans face, on every desktop the same.
+    QCOMPARE(form.StatusBar1->font().family(), QString("Liberation Sans"));
+    QCOMPARE(QFontInfo(form.StatusBar1->font()).family(), QString("Liberation Sans"));
+    QCOMPARE(form.StatusBar1->font().pixelSize(), 11);
 }
 
 void TestWindowLayout::fixedControls_data() {
@@ -315,6 +319,30 @@ void TestWindowLayout::statusPanels() {
     QCOMPARE(panel->x(), left);
     QCOMPARE(panel->width(), width);
     QCOMPARE(panel->text(), text);
+}
+
+// With all 63 bits set every panel holds its longest text: the total
+// "9.223.372.036.854.775.807" in panel 1 and 2^62 in panel 3. Each fits
+// between the panel's frame and indent.
+void TestWindowLayout::statusPanelsShowTheirLongestTextsWhole() {
+    TForm1 form;
+    showAndActivate(form);
+    for (int n = 0; n < 63; ++n)
+        QTest::mouseClick(form.findChild<QPushButton*>(QString("BitButton%1").arg(n)),
+                          Qt::LeftButton);
+    QCOMPARE(form.StatusBar1->panelText(1), QString("9.223.372.036.854.775.807"));
+    QCOMPARE(form.StatusBar1->panelText(3), QString("4611686018427387904"));
+
+    for (int i = 0; i < form.StatusBar1->panelCount(); ++i) {
+        const QLabel* panel = form.StatusBar1->panel(i);
+        const int room = panel->contentsRect().width() - 2 * panel->margin() - panel->indent();
+        const int needed = panel->fontMetrics().horizontalAdvance(panel->text());
+        QVERIFY2(needed <= room, qPrintable(QString("panel %1: \"%2\" needs %3 px, has %4")
+                                                .arg(i)
+                                                .arg(panel->text())
+                                                .arg(needed)
+                                                .arg(room)));
+    }
 }
 
 void TestWindowLayout::onlyTheStatusBarFollowsResizing() {
