@@ -109,6 +109,9 @@ enum class Event {
     Enter,
     Space,
     Tab,
+    ArrowKey, // Left, Right, Home or End: the focus moves along the bit row
+    CtrlUp,
+    CtrlDown,
     AltA,
     AltW,
     OKClick,
@@ -217,7 +220,7 @@ QString differences(const Window& w, const Model& m) {
             found << QString("indicator %1 has fill %2").arg(n).arg(fill.name());
     }
     if (red != m.bits)
-        found << QString("red indicators %1, expected %2").arg(red, 0, 16).arg(m.bits, 0, 16);
+        found << QString("red indicators 0x%1, expected 0x%2").arg(red, 0, 16).arg(m.bits, 0, 16);
     if (const std::optional<std::int64_t> total = registerTotal(f);
         total && static_cast<std::uint64_t>(*total) != red)
         found << QString("TotalValue %1, red indicators sum to %2").arg(*total).arg(red);
@@ -282,37 +285,36 @@ public:
         static constexpr Weighted table[] = {
             {Event::BitClick, 40}, {Event::UpArrow, 6},    {Event::DownArrow, 6},
             {Event::Enter, 10},    {Event::Space, 7},      {Event::Tab, 10},
+            {Event::ArrowKey, 4},  {Event::CtrlUp, 2},     {Event::CtrlDown, 2},
             {Event::AltA, 1},      {Event::AltW, 1},       {Event::OKClick, 5},
             {Event::AllClick, 4},  {Event::RetryClick, 6}, {Event::FocusAway, 2}};
         unsigned sum = 0;
         for (const Weighted& w : table)
             sum += w.weight;
-        unsigned pick = static_cast<unsigned>(random_() % sum);
+        unsigned chosen = pick(sum);
         for (const Weighted& w : table) {
-            if (pick < w.weight)
+            if (chosen < w.weight)
                 return w.event;
-            pick -= w.weight;
+            chosen -= w.weight;
         }
         return Event::BitClick;
     }
 
+    unsigned pick(unsigned count) { return static_cast<unsigned>(random_() % count); }
+    bool coin() { return pick(2) == 0; }
     int position() {
-        if (random_() % 2 == 0)
-            return static_cast<int>(random_() % Positions);
-        const auto limit = 1 + random_() % Positions;
-        return static_cast<int>(random_() % limit);
+        return static_cast<int>(coin() ? pick(Positions) : pick(1 + pick(Positions)));
     }
-
-    bool coin() { return random_() % 2 == 0; }
 
 private:
     std::mt19937_64 random_;
 };
 
 QString describe(Event event, const QWidget* target) {
-    static const char* const names[] = {"bit click", "up arrow",  "down arrow",  "Enter",
-                                        "Space",     "Tab",       "Alt+A",       "Alt+W",
-                                        "OK click",  "All click", "Retry click", "focus away"};
+    static const char* const names[] = {
+        "bit click",           "up arrow",    "down arrow", "Enter", "Space", "Tab",
+        "Left/Right/Home/End", "Ctrl+Up",     "Ctrl+Down",  "Alt+A", "Alt+W", "OK click",
+        "All click",           "Retry click", "focus away"};
     QString text = names[static_cast<int>(event)];
     if (target != nullptr)
         text += " on " + target->objectName();
@@ -401,6 +403,21 @@ void TestWindowRandom::randomEventsKeepEveryDisplayConsistent() {
             target = focus;
             QTest::keyClick(focus != nullptr ? focus : &form, Qt::Key_Tab);
             break;
+        case Event::ArrowKey: {
+            static constexpr Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+                                               Qt::Key_End};
+            target = focus;
+            QTest::keyClick(focus != nullptr ? focus : &form, keys[source.pick(4)]);
+            break;
+        }
+        case Event::CtrlUp:
+        case Event::CtrlDown: {
+            const bool up = event == Event::CtrlUp;
+            QTest::keyClick(focus != nullptr ? focus : &form, up ? Qt::Key_Up : Qt::Key_Down,
+                            Qt::ControlModifier);
+            model.selector = std::clamp(model.selector + (up ? 1 : -1), 2, 10);
+            break;
+        }
         case Event::AltA:
         case Event::AltW: {
             // A mnemonic presses its button and lets it go a moment later.
