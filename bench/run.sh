@@ -3,7 +3,8 @@
 # runs them: start-up and memory of bitorama against the floor program, then
 # the answer time of the window; each on the offscreen platform and, where
 # Xvfb is installed, on xcb under a private Xvfb that this script starts and
-# stops. See bench/README.md.
+# stops; where valgrind is installed, also the instructions each program runs
+# up to its first frame. See bench/README.md.
 #   bench/run.sh [--runs N] [--toggles N] [--resets N]
 # BITORAMA_BENCH_BUILD overrides the build folder.
 set -euo pipefail
@@ -54,15 +55,37 @@ bench() {
     QT_QPA_PLATFORM=$platform "$build/bench/bitorama_startup" \
         --shim "$build/bench/libbitorama_firstframe.so" --runs "$runs" --warmup 3 \
         --log "$work/programs-$platform.log" \
-        "$build/window/bitorama" "$build/bench/bitorama_floor"
+        "$build/window/bitorama" "$build/bench/bitorama_floor" | tee "$work/startup-$platform.txt"
     echo
     QT_QPA_PLATFORM=$platform "$build/bench/bitorama_answer_time" \
         --toggles "$toggles" --resets "$resets" 2>>"$work/programs-$platform.log"
 }
 
+# Instructions from exec to the first frame, counted by callgrind: the same
+# in every run, so it shows a change that the machine's noise would hide.
+instructions() {
+    local program=$1
+    shift
+    QT_QPA_PLATFORM=offscreen LD_PRELOAD="$build/bench/libbitorama_firstframe.so" \
+        BITORAMA_FRAME_FD=9 valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
+        "$program" "$@" 9<>/dev/null 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+count_instructions() {
+    local size program floor
+    size=$(sed -n 's/.*window \([0-9]*x[0-9]*\).*/\1/p' "$work/startup-offscreen.txt" | head -n1)
+    program=$(instructions "$build/window/bitorama")
+    floor=$(instructions "$build/bench/bitorama_floor" --size "$size")
+    echo
+    awk -v p="$program" -v f="$floor" 'BEGIN {
+        printf "Instructions from exec to the first frame on offscreen (callgrind): bitorama %.1f M, floor %.1f M, ratio %.3f\n", p / 1e6, f / 1e6, p / f }'
+}
+
 echo "Tree: $(git -C "$root" describe --always --dirty 2>/dev/null || echo 'not a git checkout')"
 echo "Machine: $(nproc) cores, $(uname -sr), load average $(cut -d' ' -f1-3 /proc/loadavg)"
 bench offscreen
+if command -v valgrind >/dev/null 2>&1; then
+    count_instructions
+fi
 
 if command -v Xvfb >/dev/null 2>&1; then
     # -displayfd: Xvfb picks a free display itself and writes its number
