@@ -42,7 +42,7 @@ void BitButtonClick(NumberRegister& reg, Display& display, std::uint8_t tag) {
         s = GroupedDecimalText(reg.TotalValue);
     } else {
         indicator = Gray;
-        display.PotenzLabel = std::string(1, '0');
+        display.PotenzLabel = "0";
         reg.LastPower = PowerOfTwo(n);
         reg.TotalValue -= reg.LastPower;
         s = GroupedDecimalText(reg.TotalValue);
