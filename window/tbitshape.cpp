@@ -1,5 +1,6 @@
 #include "tbitshape.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,10 +15,20 @@ void TBitShape::setBrushColor(const QColor& colour) {
     if (colour == BrushColor_)
         return;
     BrushColor_ = colour;
-    update();
+    // Only the circle changes: the bit button that overlaps the box's lower
+    // edge need not repaint.
+    update(circleRect());
 }
 
-void TBitShape::paintEvent(QPaintEvent*) {
+QRect TBitShape::circleRect() const {
+    const int diameter = std::min(width(), height());
+    return {(width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter};
+}
+
+void TBitShape::paintEvent(QPaintEvent* event) {
+    // Repaints of what overlaps the box (the bit button) often miss the circle.
+    if (!event->rect().intersects(circleRect()))
+        return;
     const int diameter = std::min(width(), height());
     // The 1 px outline lies on the circle's outermost pixels, so the circle
     // covers exactly `diameter` pixels across.

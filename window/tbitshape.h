@@ -19,5 +19,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect circleRect() const; // the circle's box, in the widget's coordinates
     QColor BrushColor_{128, 128, 128};
 };
