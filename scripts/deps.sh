@@ -7,7 +7,7 @@ bitorama_packages=(
     fonts-liberation
     xvfb xauth xdotool
     desktop-file-utils appstream dpkg-dev file
-    libbenchmark-dev
+    libbenchmark-dev valgrind
 )
 
 bitorama_install_deps() {
