@@ -1,8 +1,9 @@
 // A long random run through the real widgets: clicks on bit buttons, on the
 // up-down's arrows and on the run buttons (enabled or not), and the keys
-// Enter, Space, Tab, Alt+A and Alt+W, in any order and in any state. The
-// test keeps its own model of what those events must have done and, after
-// every single event, compares the whole window with it: the indicators,
+// Enter, Space, Tab, Shift+Tab, Left, Right, Home, End, Ctrl+Up, Ctrl+Down,
+// Alt+A and Alt+W, in any order and in any state. The test keeps its own
+// model of what those events must have done and, after every single event,
+// compares the whole window with it: the indicators,
 // the register's total, every text derived from the total (formatted here
 // with the standard library's streams, not with the program's functions),
 // the run buttons, the verdict rows and the selector.
@@ -312,7 +313,7 @@ private:
 
 QString describe(Event event, const QWidget* target) {
     static const char* const names[] = {
-        "bit click",           "up arrow",    "down arrow", "Enter", "Space", "Tab",
+        "bit click",           "up arrow",    "down arrow", "Enter", "Space", "Tab or Shift+Tab",
         "Left/Right/Home/End", "Ctrl+Up",     "Ctrl+Down",  "Alt+A", "Alt+W", "OK click",
         "All click",           "Retry click", "focus away"};
     QString text = names[static_cast<int>(event)];
@@ -400,8 +401,14 @@ void TestWindowRandom::randomEventsKeepEveryDisplayConsistent() {
             break;
         }
         case Event::Tab:
+            // Forwards or, with Shift, backwards: from bit 0 that reaches the
+            // run buttons, where Enter and Space press them.
             target = focus;
-            QTest::keyClick(focus != nullptr ? focus : &form, Qt::Key_Tab);
+            if (source.coin())
+                QTest::keyClick(focus != nullptr ? focus : &form, Qt::Key_Tab);
+            else
+                QTest::keyClick(focus != nullptr ? focus : &form, Qt::Key_Backtab,
+                                Qt::ShiftModifier);
             break;
         case Event::ArrowKey: {
             static constexpr Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
