@@ -1,8 +1,13 @@
 #include "button_pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
+
+#include <array>
+#include <cstddef>
 
 namespace bitorama {
 
@@ -77,13 +82,30 @@ QPixmap drawPicture(ButtonKind kind, int size) {
     return pixmap;
 }
 
-} // namespace
-
-QIcon ButtonPicture(ButtonKind kind) {
+QIcon drawIcon(ButtonKind kind) {
     QIcon icon;
     for (int size : {16, 32})
         icon.addPixmap(drawPicture(kind, size));
     return icon;
+}
+
+// The pictures are drawn once per application. Fresh pixmaps for every
+// window would each leave their greyed, disabled-button copies behind in
+// Qt's pixmap cache.
+struct PictureSet : QObject {
+    using QObject::QObject;
+    std::array<QIcon, 4> icons{drawIcon(ButtonKind::OK), drawIcon(ButtonKind::Retry),
+                               drawIcon(ButtonKind::All), drawIcon(ButtonKind::Close)};
+};
+
+} // namespace
+
+QIcon ButtonPicture(ButtonKind kind) {
+    // Owned by the application object, so the set goes before Qt shuts down.
+    static QPointer<PictureSet> pictures;
+    if (pictures.isNull())
+        pictures = new PictureSet(QCoreApplication::instance());
+    return pictures->icons[static_cast<std::size_t>(kind)];
 }
 
 } // namespace bitorama

@@ -38,6 +38,7 @@ public:
     void RetryBtnClick(QObject* Sender);
     void TestAllBitBtnClick(QObject* Sender);
 
+    const bitorama::NumberRegister& numberRegister() const { return Register_; }
     const bitorama::Display& display() const { return Display_; }
 
     // The controls, named as on the form.
