@@ -242,7 +242,9 @@ void TestWindowBehaviour::runs() {
     } else if (start == "Alt+A") {
         QTest::keyClick(&form, Qt::Key_A, Qt::AltModifier);
     } else {
-        QApplication::focusWidget()->clearFocus(); // no button has the focus
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused != nullptr);
+        focused->clearFocus(); // no button has the focus
         QTest::keyClick(&form, Qt::Key_Return);
     }
     QTRY_COMPARE(visibleVerdicts(form), verdicts);
