@@ -5,10 +5,10 @@
 #include "divisibility/rule_selector.h"
 #include "divisibility/test_runs.h"
 #include "register/bit_register.h"
+#include "register_fixture.h"
 
 #include <QTest>
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -16,23 +16,8 @@ using namespace bitorama;
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-struct Fixture {
-    NumberRegister reg;
-    Display display;
-    Fixture() { FormCreate(reg, display); }
-    explicit Fixture(std::uint64_t value) : Fixture() { compose(value); }
-    // Sets the value's bits through the bit buttons, lowest first.
-    void compose(std::uint64_t value) {
-        for (int n = 0; n < BitCount; ++n) {
-            if ((value >> n) & 1U) {
-                BitButtonClick(reg, display, static_cast<std::uint8_t>(n));
-            }
-        }
-    }
+struct Fixture : RegisterFixture {
+    using RegisterFixture::RegisterFixture;
     void selectDivisor(int d) {
         while (display.CtrlUpDownPosition != d &&
                CtrlUpDownStep(display, d > display.CtrlUpDownPosition ? 1 : -1)) {

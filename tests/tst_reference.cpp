@@ -6,6 +6,7 @@
 #include "divisibility/rule_selector.h"
 #include "divisibility/test_runs.h"
 #include "register/bit_register.h"
+#include "register_fixture.h"
 
 #include <QTest>
 
@@ -92,14 +93,6 @@ void checkDisplays(const NumberRegister& reg, const Display& display, std::uint6
     QCOMPARE(panels, plain);
 }
 
-void compose(NumberRegister& reg, Display& display, std::uint64_t value) {
-    for (int n = 0; n < BitCount; ++n) {
-        if ((value >> n) & 1U) {
-            BitButtonClick(reg, display, static_cast<std::uint8_t>(n));
-        }
-    }
-}
-
 std::vector<std::uint64_t> referenceValues() {
     std::vector<std::uint64_t> values;
     for (int n = 0; n < BitCount; ++n) {
@@ -136,10 +129,9 @@ void TestReference::powerOfTwo() {
 
 void TestReference::displaysAgreeWithIndependentFormatting() {
     for (const std::uint64_t value : referenceValues()) {
-        NumberRegister reg;
-        Display display;
-        FormCreate(reg, display);
-        compose(reg, display, value);
+        RegisterFixture f(value);
+        NumberRegister& reg = f.reg;
+        Display& display = f.display;
         if (value == 0) {
             // Zero is shown once a position has been set and cleared again.
             BitButtonClick(reg, display, 0);
@@ -158,10 +150,9 @@ void TestReference::verdictsAgreeWithDivision() {
         if (value == 0) {
             continue; // the rules for 0 are tabled, not arithmetic
         }
-        NumberRegister reg;
-        Display display;
-        FormCreate(reg, display);
-        compose(reg, display, value);
+        RegisterFixture f(value);
+        NumberRegister& reg = f.reg;
+        Display& display = f.display;
         for (int d = MinDivisor; d <= MaxDivisor; ++d) {
             if (RunDivisibilityTest(d, reg, display) != (value % std::uint64_t(d) == 0)) {
                 QFAIL(qPrintable(QString("%1 by %2").arg(value).arg(d)));

@@ -3,6 +3,7 @@
 #include "register/bit_register.h"
 #include "register/group_words.h"
 #include "register/number_texts.h"
+#include "register_fixture.h"
 
 #include <QTest>
 
@@ -11,27 +12,7 @@
 
 using namespace bitorama;
 
-namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-struct Fixture {
-    NumberRegister reg;
-    Display display;
-    Fixture() { FormCreate(reg, display); }
-    void click(std::initializer_list<int> positions) {
-        for (const int n : positions) {
-            BitButtonClick(reg, display, static_cast<std::uint8_t>(n));
-        }
-    }
-    QString panel(int index) const {
-        return q(display.StatusBar1[static_cast<std::size_t>(index)]);
-    }
-};
-
-} // namespace
+using Fixture = RegisterFixture;
 
 class TestRegister : public QObject {
     Q_OBJECT

@@ -332,28 +332,26 @@ void TForm1::createBitRow() {
         BitButtons_[static_cast<std::size_t>(n)] = button;
         showBitState(static_cast<std::size_t>(n));
     }
+    // Below each button a red "2" with the position raised beside it.
+    const auto powerLabel = [this](const QString& name, int n, const QString& text, QPoint at,
+                                   const QFont& font) {
+        QLabel* label = makeText(GroupBox1, "", text);
+        label->setObjectName(name.arg(n));
+        label->setProperty("Tag", n);
+        label->move(at);
+        label->setFont(font);
+        setTextColour(label, Red);
+        fitToText(label);
+        label->show();
+    };
     const QFont base = face(SansFace, 13); // 10 pt at the 96 dpi the layout was drawn for
-    for (int n = 0; n < bitorama::BitCount; ++n) {
-        QLabel* label = makeText(GroupBox1, "", QStringLiteral("2"));
-        label->setObjectName(QStringLiteral("BaseLabel%1").arg(n));
-        label->setProperty("Tag", n);
-        label->move(1470 - ColumnSpacing * n, 110);
-        label->setFont(base);
-        setTextColour(label, Red);
-        fitToText(label);
-        label->show();
-    }
+    for (int n = 0; n < bitorama::BitCount; ++n)
+        powerLabel(QStringLiteral("BaseLabel%1"), n, QStringLiteral("2"),
+                   {1470 - ColumnSpacing * n, 110}, base);
     const QFont exponent = face(SansFace, 5); // 4 pt at 96 dpi
-    for (int n = 0; n < bitorama::BitCount; ++n) {
-        QLabel* label = makeText(GroupBox1, "", QString::number(n));
-        label->setObjectName(QStringLiteral("ExponentLabel%1").arg(n));
-        label->setProperty("Tag", n);
-        label->move(1477 - ColumnSpacing * n, 105);
-        label->setFont(exponent);
-        setTextColour(label, Red);
-        fitToText(label);
-        label->show();
-    }
+    for (int n = 0; n < bitorama::BitCount; ++n)
+        powerLabel(QStringLiteral("ExponentLabel%1"), n, QString::number(n),
+                   {1477 - ColumnSpacing * n, 105}, exponent);
 }
 
 // Tab runs through the bit buttons from 0 to 62, then the run buttons.
