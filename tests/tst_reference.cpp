@@ -5,6 +5,7 @@
 #include "divisibility/divisibility_rules.h"
 #include "divisibility/rule_selector.h"
 #include "divisibility/test_runs.h"
+#include "reference_texts.h"
 #include "register/bit_register.h"
 #include "register_fixture.h"
 
@@ -22,25 +23,6 @@ using namespace bitorama;
 
 namespace {
 
-// Grouping with '.' every three digits, done by the standard library.
-struct DotGrouping : std::numpunct<char> {
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-std::string referenceGrouped(std::uint64_t value) {
-    std::ostringstream out;
-    out.imbue(std::locale(std::locale::classic(), new DotGrouping));
-    out << value;
-    return out.str();
-}
-
-std::string referenceHex(std::uint64_t value) {
-    std::ostringstream out;
-    out << std::uppercase << std::hex << value;
-    return out.str();
-}
-
 const char* const GroupNames[] = {"Tausend",   "Millionen",  "Milliarden",
                                   "Billionen", "Billiarden", "Trillionen"};
 
@@ -52,9 +34,9 @@ void checkDisplays(const NumberRegister& reg, const Display& display, std::uint6
         QCOMPARE(IsSet(display, n), ((value >> n) & 1U) != 0);
     }
     const std::string plain = std::to_string(value);
-    QCOMPARE(display.SumValueLabel, referenceGrouped(value));
+    QCOMPARE(display.SumValueLabel, reference::groupedText(std::int64_t(value)));
     QCOMPARE(display.StatusBar1[1], display.SumValueLabel);
-    QCOMPARE(display.HEXEdit, referenceHex(value));
+    QCOMPARE(display.HEXEdit, reference::hexText(std::int64_t(value)));
 
     // The phrase alternates groups and the names of the groups, from the top:
     // read back, it gives the plain decimal text.

@@ -8,6 +8,7 @@
 #include "tform1.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
+#include "window_test_support.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -19,15 +20,6 @@
 #include <QToolButton>
 
 namespace {
-
-void showAndActivate(TForm1& form) {
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-}
-
-QPushButton* bitButton(TForm1& form, int n) {
-    return form.findChild<QPushButton*>(QString("BitButton%1").arg(n));
-}
 
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);

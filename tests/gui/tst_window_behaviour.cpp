@@ -6,6 +6,7 @@
 #include "tform1.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
+#include "window_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,15 +23,6 @@ const QColor IndicatorRed(255, 0, 0);
 const QString AllBitsTotal = "9.223.372.036.854.775.807";
 const QString AllBitsWord = "9 Trillionen 223 Billiarden 372 Billionen 036 Milliarden 854 "
                             "Millionen 775 Tausend 807";
-
-void showAndActivate(TForm1& form) {
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-}
-
-QPushButton* bitButton(TForm1& form, int n) {
-    return form.findChild<QPushButton*>(QString("BitButton%1").arg(n));
-}
 
 void clickBits(TForm1& form, const QList<int>& positions) {
     for (int n : positions)

@@ -5,6 +5,7 @@
 
 #include "tform1.h"
 #include "tupdown.h"
+#include "window_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,15 +14,6 @@
 #include <QToolButton>
 
 namespace {
-
-void showAndActivate(TForm1& form) {
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-}
-
-QPushButton* bitButton(TForm1& form, int n) {
-    return form.findChild<QPushButton*>(QString("BitButton%1").arg(n));
-}
 
 // The bit position whose button has the focus, or -1.
 int focusedPosition() {

@@ -6,6 +6,7 @@
 #include "tform1.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
+#include "window_test_support.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -38,11 +39,6 @@ QString captionOf(const QWidget* widget) {
     if (const auto* box = qobject_cast<const QGroupBox*>(widget))
         return box->title();
     return QString();
-}
-
-void showAndActivate(TForm1& form) {
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
 }
 
 } // namespace

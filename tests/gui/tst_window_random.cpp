@@ -16,6 +16,8 @@
 #include "tstatusbar.h"
 #include "tupdown.h"
 
+#include "reference_texts.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,30 +47,9 @@ const QColor IndicatorRed(255, 0, 0);
 
 // ---- Independent formatting of a total ------------------------------------
 
-struct DotGrouping : std::numpunct<char> {
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-std::string plainText(std::int64_t value) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return out.str();
-}
-
-std::string groupedText(std::int64_t value) {
-    std::ostringstream out;
-    out.imbue(std::locale(std::locale::classic(), new DotGrouping));
-    out << value;
-    return out.str();
-}
-
-std::string hexText(std::int64_t value) {
-    std::ostringstream out;
-    out << std::hex << std::uppercase << value;
-    return out.str();
-}
+using reference::groupedText;
+using reference::hexText;
+using reference::plainText;
 
 // The digit groups of a value, leading group first, cut from its grouped text.
 std::vector<std::string> digitGroups(std::int64_t value) {
