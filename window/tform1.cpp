@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "button_pictures.h"
+#include "tbitrow.h"
 #include "tbitshape.h"
 #include "tgroupbox.h"
 #include "tstatusbar.h"
@@ -21,7 +22,6 @@
 #include <QToolButton>
 #include <QtMath>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -45,7 +45,6 @@ const QColor Red(255, 0, 0);
 const QColor Navy(0, 0, 128);
 
 constexpr int StatusBarHeight = 19;
-constexpr int ColumnSpacing = 23;
 
 QFont face(const char* family, int pixels, int style = Plain) {
     QFont font(QString::fromLatin1(family));
@@ -300,64 +299,23 @@ void TForm1::createStatusBar() {
 
 void TForm1::FormCreate(QObject*) {
     bitorama::FormCreate(Register_, Display_);
-    createBitRow();
+    BitRow =
+        new TBitRow(face(SansFace, 13), face(SansFace, 5), GroupBox1); // 10 pt and 4 pt at 96 dpi
+    for (int n = 0; n < bitorama::BitCount; ++n)
+        BitShapes[static_cast<std::size_t>(n)] = BitRow->shape(n);
+    connect(BitRow, &TBitRow::bitClicked, this,
+            [this](QAbstractButton* button) { BitButtonClick(button); });
+    BitRow->show();
     setTabChain();
-    render();
-    BitButtons_[0]->setFocus();
-}
-
-// Four rows of 63 columns, position 0 on the right; each row is complete
-// before the next begins, so the bit buttons' tab order runs from 0 to 62.
-void TForm1::createBitRow() {
-    for (int n = 0; n < bitorama::BitCount; ++n) {
-        auto* shape = new TBitShape(GroupBox1);
-        shape->setObjectName(QStringLiteral("BitShape%1").arg(n));
-        shape->setProperty("Tag", n);
-        shape->setGeometry(1473 - ColumnSpacing * n, 15, 13, 65);
-        const bitorama::Rgb fill = Display_.BitShapes[static_cast<std::size_t>(n)];
-        shape->setBrushColor(QColor(fill.r, fill.g, fill.b));
-        shape->show();
-        BitShapes[static_cast<std::size_t>(n)] = shape;
-    }
-    for (int n = 0; n < bitorama::BitCount; ++n) {
-        auto* button = new QPushButton(QString::number(n), GroupBox1);
-        button->setObjectName(QStringLiteral("BitButton%1").arg(n));
-        button->setProperty("Tag", n);
-        button->setGeometry(1470 - ColumnSpacing * n, 70, 18, 25);
-        button->setAutoDefault(true);
-        button->setToolTip(bitorama::BitButtonToolTip(n));
-        button->installEventFilter(this); // Left, Right, Home and End along the row
-        button->show();
-        connect(button, &QPushButton::clicked, this, [this, button] { BitButtonClick(button); });
-        BitButtons_[static_cast<std::size_t>(n)] = button;
-        showBitState(static_cast<std::size_t>(n));
-    }
-    // Below each button a red "2" with the position raised beside it.
-    const auto powerLabel = [this](const QString& name, int n, const QString& text, QPoint at,
-                                   const QFont& font) {
-        QLabel* label = makeText(GroupBox1, "", text);
-        label->setObjectName(name.arg(n));
-        label->setProperty("Tag", n);
-        label->move(at);
-        label->setFont(font);
-        setTextColour(label, Red);
-        fitToText(label);
-        label->show();
-    };
-    const QFont base = face(SansFace, 13); // 10 pt at the 96 dpi the layout was drawn for
-    for (int n = 0; n < bitorama::BitCount; ++n)
-        powerLabel(QStringLiteral("BaseLabel%1"), n, QStringLiteral("2"),
-                   {1470 - ColumnSpacing * n, 110}, base);
-    const QFont exponent = face(SansFace, 5); // 4 pt at 96 dpi
-    for (int n = 0; n < bitorama::BitCount; ++n)
-        powerLabel(QStringLiteral("ExponentLabel%1"), n, QString::number(n),
-                   {1477 - ColumnSpacing * n, 105}, exponent);
+    render(true);
+    BitRow->button(0)->setFocus();
 }
 
 // Tab runs through the bit buttons from 0 to 62, then the run buttons.
 void TForm1::setTabChain() {
     QWidget* previous = nullptr;
-    for (QPushButton* button : BitButtons_) {
+    for (int n = 0; n < bitorama::BitCount; ++n) {
+        QPushButton* button = BitRow->button(n);
         if (previous != nullptr)
             setTabOrder(previous, button);
         previous = button;
@@ -381,17 +339,6 @@ void TForm1::createSelectorKeys() {
     }
 }
 
-// The names a screen reader announces for a position's button and
-// indicator carry the position's state, as its indicator's colour does.
-void TForm1::showBitState(std::size_t n) {
-    const int position = static_cast<int>(n);
-    const bool set = bitorama::IsSet(Display_, position);
-    if (BitShapes[n] != nullptr)
-        BitShapes[n]->setAccessibleName(bitorama::BitShapeAccessibleName(position, set));
-    if (BitButtons_[n] != nullptr)
-        BitButtons_[n]->setAccessibleName(bitorama::BitButtonAccessibleName(position, set));
-}
-
 void TForm1::BitButtonClick(QObject* Sender) {
     const int tag = Sender->property("Tag").toInt();
     bitorama::BitButtonClick(Register_, Display_, static_cast<std::uint8_t>(tag));
@@ -411,53 +358,14 @@ void TForm1::OKBtnClick(QObject*) {
 void TForm1::RetryBtnClick(QObject*) {
     bitorama::RetryBtnClick(Register_, Display_);
     render();
+    // Back to the start, where the focus is on bit 0: one more Enter or
+    // Space toggles a bit rather than reaching "Schließen".
+    BitRow->button(0)->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::TestAllBitBtnClick(QObject*) {
     bitorama::TestAllBitBtnClick(Register_, Display_);
     render();
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* button = qobject_cast<QPushButton*>(watched);
-        if (button != nullptr && moveAlongBitRow(button, static_cast<QKeyEvent*>(event)->key()))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// Left and Right move the focus to the neighbouring column on screen (Left
-// towards position 62), Home and End to the leftmost and the rightmost
-// column. At either end the focus stays where it is. Returns whether the key
-// was one of these, pressed on a bit button.
-bool TForm1::moveAlongBitRow(QPushButton* from, int key) {
-    const auto found = std::find(BitButtons_.begin(), BitButtons_.end(), from);
-    if (found == BitButtons_.end())
-        return false;
-    const int position = static_cast<int>(found - BitButtons_.begin());
-    const int leftmost = bitorama::BitCount - 1;
-    int target = position;
-    switch (key) {
-    case Qt::Key_Left:
-        target = std::min(position + 1, leftmost);
-        break;
-    case Qt::Key_Right:
-        target = std::max(position - 1, 0);
-        break;
-    case Qt::Key_Home:
-        target = leftmost;
-        break;
-    case Qt::Key_End:
-        target = 0;
-        break;
-    default:
-        return false;
-    }
-    // Towards 62 is forward in the tab chain.
-    BitButtons_[static_cast<std::size_t>(target)]->setFocus(
-        target >= position ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -510,16 +418,17 @@ void TForm1::render(bool everything) {
         if (everything || d.VerdictVisible[i] != shown.VerdictVisible[i])
             VerdictTexts_[i]->setVisible(d.VerdictVisible[i]);
     }
-    for (std::size_t n = 0; n < BitShapes.size(); ++n) {
-        const bitorama::Rgb fill = d.BitShapes[n];
-        if (BitShapes[n] != nullptr && (everything || fill != shown.BitShapes[n])) {
-            BitShapes[n]->setBrushColor(QColor(fill.r, fill.g, fill.b));
-            showBitState(n);
-        }
+    for (int n = 0; n < bitorama::BitCount && BitRow != nullptr; ++n) {
+        const bitorama::Rgb fill = d.BitShapes[static_cast<std::size_t>(n)];
+        if (everything || fill != shown.BitShapes[static_cast<std::size_t>(n)])
+            BitRow->showState(n, QColor(fill.r, fill.g, fill.b), bitorama::IsSet(d, n));
     }
 
-    // Buttons are enabled before others are disabled, so that a focused
-    // button being disabled hands the focus on to one that is usable.
+    // Buttons are enabled before others are disabled, so that the focus can
+    // move on to a usable one before its own button goes: after a run to
+    // "Wiederholen", the next thing to press, and otherwise to bit 0. Left
+    // to Qt it would move along the tab chain, which after a reset ends on
+    // "Schließen".
     const std::pair<QPushButton*, bool> buttons[] = {
         {OKBtn, changed(&bitorama::Display::OKBtnEnabled)},
         {TestAllBitBtn, changed(&bitorama::Display::TestAllBitBtnEnabled)},
@@ -527,8 +436,12 @@ void TForm1::render(bool everything) {
     const bool enabled[] = {d.OKBtnEnabled, d.TestAllBitBtnEnabled, d.RetryBtnEnabled};
     for (bool pass : {true, false}) {
         for (std::size_t i = 0; i < std::size(buttons); ++i) {
-            if (buttons[i].second && enabled[i] == pass)
-                buttons[i].first->setEnabled(enabled[i]);
+            QPushButton* button = buttons[i].first;
+            if (!buttons[i].second || enabled[i] != pass)
+                continue;
+            if (!pass && button->hasFocus())
+                (d.RetryBtnEnabled ? RetryBtn : BitRow->button(0))->setFocus(Qt::OtherFocusReason);
+            button->setEnabled(enabled[i]);
         }
     }
 

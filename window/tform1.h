@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TBitRow;
 class TBitShape;
 class TStatusBar;
 class TUpDown;
@@ -91,11 +92,11 @@ public:
     QPushButton* RetryBtn;
     QPushButton* CloseBtn;
 
-    // Indicators of the bit row, created by FormCreate.
+    // The bit row and its indicators, created by FormCreate.
+    TBitRow* BitRow = nullptr;
     std::array<TBitShape*, bitorama::BitCount> BitShapes{};
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -105,17 +106,13 @@ private:
     void createCheckGroup();
     void createControlGroup();
     void createStatusBar();
-    void createBitRow();
     void setTabChain();
     void createSelectorKeys();
-    bool moveAlongBitRow(QPushButton* from, int key);
-    void showBitState(std::size_t n);
     void render(bool everything = false);
 
     bitorama::NumberRegister Register_;
     bitorama::Display Display_;
     bitorama::Display Shown_; // what the widgets show: the Display last rendered
     std::array<QLabel*, bitorama::VerdictTextCount> VerdictTexts_{};
-    std::array<QPushButton*, bitorama::BitCount> BitButtons_{};
     QMetaObject::Connection FocusTracking_;
 };

@@ -29,6 +29,12 @@ const QColor IndicatorGray(128, 128, 128);
 
 enum Style { Plain = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
 
+// The bit row's columns are laid out in GroupBox1's client area.
+QRect inGroupBox(const QWidget* widget) {
+    const auto* box = widget->window()->findChild<QGroupBox*>("GroupBox1");
+    return {widget->mapTo(box, QPoint(0, 0)), widget->size()};
+}
+
 QString captionOf(const QWidget* widget) {
     if (const auto* label = qobject_cast<const QLabel*>(widget))
         return label->text();
@@ -386,8 +392,8 @@ void TestWindowLayout::bitRow() {
     auto* shape = form.findChild<TBitShape*>("BitShape" + number);
     QVERIFY(shape != nullptr);
     QCOMPARE(shape, form.BitShapes[static_cast<std::size_t>(n)]);
-    QCOMPARE(shape->parentWidget(), form.GroupBox1);
-    QCOMPARE(shape->geometry(), QRect(shapeLeft, 15, 13, 65));
+    QVERIFY(form.GroupBox1->isAncestorOf(shape));
+    QCOMPARE(inGroupBox(shape), QRect(shapeLeft, 15, 13, 65));
     QCOMPARE(shape->brushColor(), IndicatorGray);
     QVERIFY(!shape->isEnabled());
     QVERIFY(shape->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -395,8 +401,8 @@ void TestWindowLayout::bitRow() {
 
     auto* button = form.findChild<QPushButton*>("BitButton" + number);
     QVERIFY(button != nullptr);
-    QCOMPARE(button->parentWidget(), form.GroupBox1);
-    QCOMPARE(button->geometry(), QRect(buttonLeft, 70, 18, 25));
+    QVERIFY(form.GroupBox1->isAncestorOf(button));
+    QCOMPARE(inGroupBox(button), QRect(buttonLeft, 70, 18, 25));
     QCOMPARE(button->text(), number);
     QVERIFY(button->isEnabled());
     QCOMPARE(button->property("Tag").toInt(), n);
@@ -412,9 +418,9 @@ void TestWindowLayout::bitRow() {
     for (const auto& expected : labels) {
         auto* label = form.findChild<QLabel*>(expected.name);
         QVERIFY2(label != nullptr, qPrintable(expected.name));
-        QCOMPARE(label->parentWidget(), form.GroupBox1);
+        QVERIFY(form.GroupBox1->isAncestorOf(label));
         QCOMPARE(label->text(), expected.text);
-        QCOMPARE(label->pos(), expected.topLeft);
+        QCOMPARE(inGroupBox(label).topLeft(), expected.topLeft);
         QCOMPARE(label->font().pixelSize(), expected.pixels);
         QCOMPARE(label->palette().color(QPalette::WindowText), Red);
         QCOMPARE(label->property("Tag").toInt(), n);
@@ -426,8 +432,8 @@ void TestWindowLayout::bitRow() {
 
 void TestWindowLayout::bitRowColumnsAgree() {
     TForm1 form;
-    const auto buttons = form.GroupBox1->findChildren<QPushButton*>(
-        QRegularExpression("^BitButton"), Qt::FindDirectChildrenOnly);
+    const auto buttons =
+        form.GroupBox1->findChildren<QPushButton*>(QRegularExpression("^BitButton"));
     QCOMPARE(buttons.size(), 63);
     for (const QPushButton* button : buttons) {
         const int tag = button->property("Tag").toInt();
