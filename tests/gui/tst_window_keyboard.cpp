@@ -1,7 +1,7 @@
 // The whole program without a mouse: Left, Right, Home and End move the
-// focus along the bit row in screen direction, Ctrl+Up and Ctrl+Down step
-// the divisor selector from anywhere in the window exactly as its arrows
-// do, and the keys of the described operation keep working around them.
+// focus along the bit row in screen direction, Up and Down keep it there, Ctrl+Up and Ctrl+Down
+// step the divisor selector from anywhere in the window exactly as its arrows do, and the keys of
+// the described operation keep working around them.
 
 #include "tform1.h"
 #include "tupdown.h"
@@ -59,6 +59,11 @@ void TestWindowKeyboard::arrowKeysMoveAlongTheBitRow_data() {
     QTest::newRow("End from 62 to 0") << 62 << int(Qt::Key_End) << 0;
     QTest::newRow("End from 30 to 0") << 30 << int(Qt::Key_End) << 0;
     QTest::newRow("End at 0 stays") << 0 << int(Qt::Key_End) << 0;
+    // Nothing lies above or below a bit button.
+    for (int n : {0, 10, 62}) {
+        QTest::addRow("Up on %d stays", n) << n << int(Qt::Key_Up) << n;
+        QTest::addRow("Down on %d stays", n) << n << int(Qt::Key_Down) << n;
+    }
 }
 
 void TestWindowKeyboard::arrowKeysMoveAlongTheBitRow() {
