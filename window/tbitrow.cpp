@@ -75,8 +75,7 @@ TBitRow::TBitRow(const QFont& base, const QFont& exponent, QWidget* parent)
     setGeometry(0, 0, parent != nullptr ? parent->width() : columnLeft(0, 1491),
                 childrenRect().bottom() + 1);
 
-    connect(Buttons_, &QButtonGroup::idClicked, this,
-            [this](int id) { emit bitClicked(Buttons_->button(id), id); });
+    connect(Buttons_, &QButtonGroup::idClicked, this, &TBitRow::bitClicked);
 }
 
 TBitShape* TBitRow::shape(int position) const {

@@ -16,7 +16,6 @@
 
 #include <array>
 
-class QAbstractButton;
 class QButtonGroup;
 class QKeyEvent;
 class QPushButton;
@@ -39,8 +38,8 @@ public:
     void showState(int position, const QColor& fill, bool set);
 
 signals:
-    // A bit button was clicked; the position is the button's tag.
-    void bitClicked(QAbstractButton* button, int position);
+    // The bit button of this position was clicked.
+    void bitClicked(int position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -304,7 +304,7 @@ void TForm1::FormCreate(QObject*) {
     for (int n = 0; n < bitorama::BitCount; ++n)
         BitShapes[static_cast<std::size_t>(n)] = BitRow->shape(n);
     connect(BitRow, &TBitRow::bitClicked, this,
-            [this](QAbstractButton* button) { BitButtonClick(button); });
+            [this](int position) { BitButtonClick(BitRow->button(position)); });
     BitRow->show();
     setTabChain();
     render(true);

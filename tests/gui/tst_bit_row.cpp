@@ -1,0 +1,175 @@
+// The bit row on its own, without the rest of the window: its columns, the
+// click it reports, the keys along it and the names it gives each position.
+
+#include "tbitrow.h"
+#include "tbitshape.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QFont pixelFont(int pixels) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A stand-in for the group box the row lives in.
+struct RowFixture {
+    QWidget box;
+    TBitRow* row;
+
+    RowFixture() {
+        box.resize(1505, 225);
+        row = new TBitRow(pixelFont(13), pixelFont(5), &box);
+        box.show();
+    }
+    QLabel* label(const QString& name, int n) const {
+        return row->findChild<QLabel*>(name + QString::number(n));
+    }
+};
+
+QRect inBox(const QWidget* widget, const QWidget* box) {
+    return {widget->mapTo(box, QPoint(0, 0)), widget->size()};
+}
+
+} // namespace
+
+class TestBitRow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columns_data();
+    void columns();
+    void creationOrderGivesTheTabOrder();
+    void clickReportsThePosition();
+    void keys_data();
+    void keys();
+    void namesFollowTheState();
+};
+
+void TestBitRow::columns_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("left"); // of the indicator
+    QTest::newRow("position 0, rightmost") << 0 << 1473;
+    QTest::newRow("position 1") << 1 << 1450;
+    QTest::newRow("position 31") << 31 << 760;
+    QTest::newRow("position 62, leftmost") << 62 << 47;
+}
+
+void TestBitRow::columns() {
+    QFETCH(int, n);
+    QFETCH(int, left);
+    RowFixture f;
+    const QString number = QString::number(n);
+
+    QCOMPARE(f.row->shape(n)->objectName(), "BitShape" + number);
+    QCOMPARE(inBox(f.row->shape(n), &f.box), QRect(left, 15, 13, 65));
+    QCOMPARE(f.row->button(n)->objectName(), "BitButton" + number);
+    QCOMPARE(inBox(f.row->button(n), &f.box), QRect(left - 3, 70, 18, 25));
+    QCOMPARE(f.row->button(n)->text(), number);
+    QCOMPARE(inBox(f.label("BaseLabel", n), &f.box).topLeft(), QPoint(left - 3, 110));
+    QCOMPARE(inBox(f.label("ExponentLabel", n), &f.box).topLeft(), QPoint(left + 4, 105));
+    QCOMPARE(f.label("ExponentLabel", n)->text(), number);
+    for (const QObject* column :
+         {static_cast<QObject*>(f.row->shape(n)), static_cast<QObject*>(f.row->button(n)),
+          static_cast<QObject*>(f.label("BaseLabel", n)),
+          static_cast<QObject*>(f.label("ExponentLabel", n))})
+        QCOMPARE(column->property("Tag").toInt(), n);
+    // The row covers its columns and nothing below the lowest label.
+    QVERIFY(f.row->geometry().contains(inBox(f.label("BaseLabel", n), &f.box)));
+    QCOMPARE(f.row->geometry().bottom(), inBox(f.label("BaseLabel", n), &f.box).bottom());
+}
+
+// Each kind of control is created for all positions before the next kind:
+// 63 indicators, 63 buttons, 63 bases, 63 exponents.
+void TestBitRow::creationOrderGivesTheTabOrder() {
+    RowFixture f;
+    const QObjectList children = f.row->children();
+    QStringList names;
+    for (const QObject* child : children) {
+        if (child->isWidgetType())
+            names.append(child->objectName());
+    }
+    QCOMPARE(names.size(), 4 * 63);
+    const QString kinds[] = {"BitShape", "BitButton", "BaseLabel", "ExponentLabel"};
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(names[i], kinds[i / 63] + QString::number(i % 63));
+    QPushButton* next = f.row->button(0);
+    for (int n = 1; n < 63; ++n) {
+        next = qobject_cast<QPushButton*>(next->nextInFocusChain());
+        QCOMPARE(next, f.row->button(n));
+    }
+}
+
+void TestBitRow::clickReportsThePosition() {
+    RowFixture f;
+    QSignalSpy clicks(f.row, &TBitRow::bitClicked);
+    for (int n : {7, 0, 62}) {
+        QTest::mouseClick(f.row->button(n), Qt::LeftButton);
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.first().at(0).toInt(), n);
+        clicks.clear();
+    }
+}
+
+void TestBitRow::keys_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("taken");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("Left towards 62") << 10 << int(Qt::Key_Left) << none << 11 << true;
+    QTest::newRow("Right towards 0") << 10 << int(Qt::Key_Right) << none << 9 << true;
+    QTest::newRow("Left at 62 stays") << 62 << int(Qt::Key_Left) << none << 62 << true;
+    QTest::newRow("Right at 0 stays") << 0 << int(Qt::Key_Right) << none << 0 << true;
+    QTest::newRow("Home to 62") << 10 << int(Qt::Key_Home) << none << 62 << true;
+    QTest::newRow("End to 0") << 10 << int(Qt::Key_End) << none << 0 << true;
+    QTest::newRow("Up stays") << 10 << int(Qt::Key_Up) << none << 10 << true;
+    QTest::newRow("Down stays") << 10 << int(Qt::Key_Down) << none << 10 << true;
+    // With Ctrl they belong to the divisor selector.
+    QTest::newRow("Ctrl+Up passes")
+        << 10 << int(Qt::Key_Up) << int(Qt::ControlModifier) << 10 << false;
+    QTest::newRow("Ctrl+Down passes")
+        << 10 << int(Qt::Key_Down) << int(Qt::ControlModifier) << 10 << false;
+}
+
+void TestBitRow::keys() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    QFETCH(bool, taken);
+
+    RowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.box));
+    f.row->button(from)->setFocus();
+    QTRY_VERIFY(f.row->button(from)->hasFocus());
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::sendEvent(f.row->button(from), &press);
+    QCOMPARE(press.isAccepted() && taken, taken);
+    QTRY_VERIFY(f.row->button(to)->hasFocus());
+}
+
+void TestBitRow::namesFollowTheState() {
+    RowFixture f;
+    f.row->showState(40, QColor(255, 0, 0), true);
+    QCOMPARE(f.row->shape(40)->brushColor(), QColor(255, 0, 0));
+    QCOMPARE(f.row->shape(40)->accessibleName(), QString("Bit 40 gesetzt"));
+    QCOMPARE(f.row->button(40)->accessibleName(),
+             QString("Bit 40, Wert 1.099.511.627.776, gesetzt"));
+    f.row->showState(40, QColor(128, 128, 128), false);
+    QCOMPARE(f.row->shape(40)->brushColor(), QColor(128, 128, 128));
+    QCOMPARE(f.row->button(40)->accessibleName(),
+             QString("Bit 40, Wert 1.099.511.627.776, nicht gesetzt"));
+    QCOMPARE(f.row->button(40)->toolTip(), QString("2^40 = 1.099.511.627.776"));
+}
+
+QTEST_MAIN(TestBitRow)
+#include "tst_bit_row.moc"
