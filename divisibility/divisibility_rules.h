@@ -5,6 +5,7 @@
 #include "register/bit_register.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace bitorama {
@@ -24,5 +25,17 @@ void DivisibleBy10(std::int64_t value, bool& divisible);
 
 // Runs the test for divisor d (2 ... 10) on TotalValue.
 bool RunDivisibilityTest(int divisor, const NumberRegister& reg, const Display& display);
+
+struct DivisibilityVerdict {
+    bool Divisible = false;
+    std::string Working; // the rule applied to the value, in German
+};
+
+// Runs the test for divisor d (2 ... 10) as RunDivisibilityTest does, and
+// writes out how its rule decides for this value: the same digits, digit sum,
+// bit 0 or division, and the same "greater than 0" conditions, ending in the
+// remainder or the condition that settles the verdict.
+DivisibilityVerdict RunDivisibilityTestWithWorking(int divisor, const NumberRegister& reg,
+                                                   const Display& display);
 
 } // namespace bitorama

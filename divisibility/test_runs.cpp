@@ -6,14 +6,18 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace bitorama {
 
 namespace {
 
 void ShowVerdict(int divisor, const NumberRegister& reg, Display& display) {
-    const bool divisible = RunDivisibilityTest(divisor, reg, display);
-    display.verdictVisible(VerdictText(divisor, divisible)) = true;
+    DivisibilityVerdict verdict = RunDivisibilityTestWithWorking(divisor, reg, display);
+    const int text = VerdictText(divisor, verdict.Divisible);
+    display.verdictVisible(text) = true;
+    display.verdictWorking(text) = std::move(verdict.Working);
 }
 
 } // namespace
@@ -55,6 +59,9 @@ void RetryBtnClick(NumberRegister& reg, Display& display) {
     display.RetryBtnEnabled = false;
 
     display.VerdictVisible.fill(false);
+    for (std::string& working : display.VerdictWorking) {
+        working.clear();
+    }
 
     reg.LastPower = 0;
     reg.TotalValue = 0;

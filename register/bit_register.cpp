@@ -57,4 +57,19 @@ void BitButtonClick(NumberRegister& reg, Display& display, std::uint8_t tag) {
     RefreshGroupDisplay(display, PlainDecimalText(reg.TotalValue));
 }
 
+bool LoadValue(NumberRegister& reg, Display& display, std::int64_t value) {
+    if (value < 0) {
+        return false;
+    }
+    bool changed = false;
+    for (std::uint8_t n = 0; n < BitCount; ++n) {
+        const bool wanted = ((value >> n) & 1) != 0;
+        if (IsSet(display, n) != wanted) {
+            BitButtonClick(reg, display, n);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 } // namespace bitorama

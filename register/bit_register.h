@@ -27,4 +27,11 @@ void FormCreate(NumberRegister& reg, Display& display);
 // every display of the total.
 void BitButtonClick(NumberRegister& reg, Display& display, std::uint8_t tag);
 
+// Brings the register to value (0 ... 2^63 - 1) the way clicks would: every
+// position whose state differs is toggled through BitButtonClick, lowest
+// first, so every display and LastPower read as after those clicks, and shown
+// verdicts stay. A value already there, or a negative one, changes nothing.
+// Returns whether any position was toggled.
+bool LoadValue(NumberRegister& reg, Display& display, std::int64_t value);
+
 } // namespace bitorama

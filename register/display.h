@@ -85,6 +85,18 @@ struct Display {
         return VerdictVisible[static_cast<std::size_t>(staticTextNumber - FirstVerdictText)];
     }
 
+    // The working behind each verdict text, shown as its tooltip: the rule
+    // applied to the value of the run that showed the text. Empty for a text
+    // no run has shown since the start or the last reset.
+    std::array<std::string, VerdictTextCount> VerdictWorking{};
+
+    std::string& verdictWorking(int staticTextNumber) {
+        return VerdictWorking[static_cast<std::size_t>(staticTextNumber - FirstVerdictText)];
+    }
+    const std::string& verdictWorking(int staticTextNumber) const {
+        return VerdictWorking[static_cast<std::size_t>(staticTextNumber - FirstVerdictText)];
+    }
+
     friend bool operator==(const Display&, const Display&) = default;
 
 private:
