@@ -98,8 +98,10 @@ void TestWindowScreen::indicatorsAfterTogglesAndReset() {
         QTRY_COMPARE(circleCentre(form, n), IndicatorGray);
 }
 
-// Each group box's etched frame runs along its left edge below the title,
-// and its title is drawn over the frame's top line.
+// Each group box's etched frame: a dark line with a light one inside it,
+// along both side edges below the title (the panel's own frame lies under
+// the outermost column on the left, so that one proves nothing); and its
+// title is drawn over the frame's top line.
 void TestWindowScreen::groupBoxFramesAndTitles() {
     TForm1 form;
     showAndActivate(form);
@@ -110,9 +112,11 @@ void TestWindowScreen::groupBoxFramesAndTitles() {
     const QColor background = form.palette().color(QPalette::Window);
     for (QGroupBox* box : {form.GroupBox1, form.GroupBox2, form.GroupBox3}) {
         const QRect area = inWindow(form, box);
-        const QRect leftEdge(area.left(), area.top() + 20, 1, area.height() - 40);
-        QTRY_COMPARE(count(form, leftEdge, [&](QColor c) { return c != background; }),
-                     leftEdge.height());
+        for (int x : {area.left() + 1, area.right() - 1, area.right()}) {
+            const QRect edge(x, area.top() + 20, 1, area.height() - 40);
+            QTRY_COMPARE(count(form, edge, [&](QColor c) { return c != background; }),
+                         edge.height());
+        }
         const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(box->title());
         const QRect title(area.left() + 8, area.top(), titleWidth + 4, 14);
         QTRY_VERIFY2(count(form, title, isDark) > 4 * box->title().size(),
