@@ -10,13 +10,19 @@
 
 #include "divisibility/rule_selector.h"
 #include "divisibility/test_runs.h"
+#include "register/number_parse.h"
+#include "register/number_texts.h"
+#include "register/number_words.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
@@ -154,6 +160,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     createControlGroup();
     createStatusBar();
     createSelectorKeys();
+    createClipboardKeys();
     render(true);
 
     // The button row of a picture-button form: the default button answers
@@ -339,6 +346,80 @@ void TForm1::createSelectorKeys() {
     }
 }
 
+// Ctrl+C copies the total as SumValueLabel shows it; Ctrl+V and Shift+Insert
+// paste a number; the menu key and Shift+F10 open the number menu at the
+// focused control, as a right click does at the mouse.
+void TForm1::createClipboardKeys() {
+    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
+    connect(copy, &QShortcut::activated, this, [this] { CopyNumber(NumberForm::Grouped); });
+    auto* paste = new QShortcut(this);
+    paste->setKeys({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    connect(paste, &QShortcut::activated, this, [this, paste] { PasteNumber(paste); });
+    auto* menu = new QShortcut(this);
+    menu->setKeys({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    connect(menu, &QShortcut::activated, this, [this] {
+        const QWidget* at = QApplication::focusWidget();
+        if (at == nullptr || at->window() != this)
+            at = this;
+        showNumberMenu(at->mapToGlobal(at->rect().center()));
+    });
+}
+
+QString TForm1::numberText(NumberForm form) const {
+    switch (form) {
+    case NumberForm::Grouped:
+        return SumValueLabel->text();
+    case NumberForm::Digits:
+        return QString::fromStdString(bitorama::PlainDecimalText(Register_.TotalValue));
+    case NumberForm::Hex:
+        return HEXEdit->text();
+    case NumberForm::Word:
+        return WordLabel->text();
+    case NumberForm::SpelledOut:
+        return WordLabel->toolTip();
+    }
+    return {};
+}
+
+void TForm1::CopyNumber(NumberForm form) {
+    QGuiApplication::clipboard()->setText(numberText(form));
+}
+
+// A number from the clipboard reaches the register by the path of clicks;
+// anything else changes nothing and is explained.
+void TForm1::PasteNumber(QObject*) {
+    const QByteArray pasted = QGuiApplication::clipboard()->text().toUtf8();
+    const std::string_view text(pasted.constData(), static_cast<std::size_t>(pasted.size()));
+    const bitorama::ParsedNumber number = bitorama::ParseNumber(text);
+    if (number.Accepted) {
+        bitorama::LoadValue(Register_, Display_, number.Value);
+        render();
+        return;
+    }
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Zahl einfügen"),
+        QString::fromStdString(bitorama::NumberRefusalMessage(number.Refusal, text)),
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("PasteMessage"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    showNumberMenu(event->globalPos());
+}
+
+void TForm1::showNumberMenu(const QPoint& globalPos) {
+    if (NumberMenu_ == nullptr) {
+        NumberMenu_ = new TNumberMenu(this);
+        connect(NumberMenu_, &TNumberMenu::copyRequested, this, &TForm1::CopyNumber);
+        connect(NumberMenu_, &TNumberMenu::pasteRequested, this,
+                [this] { PasteNumber(NumberMenu_); });
+    }
+    NumberMenu_->popup(globalPos);
+}
+
 void TForm1::BitButtonClick(QObject* Sender) {
     const int tag = Sender->property("Tag").toInt();
     bitorama::BitButtonClick(Register_, Display_, static_cast<std::uint8_t>(tag));
@@ -417,6 +498,19 @@ void TForm1::render(bool everything) {
     for (std::size_t i = 0; i < VerdictTexts_.size(); ++i) {
         if (everything || d.VerdictVisible[i] != shown.VerdictVisible[i])
             VerdictTexts_[i]->setVisible(d.VerdictVisible[i]);
+        // The rule applied to the number of the run that showed the verdict.
+        if (everything || d.VerdictWorking[i] != shown.VerdictWorking[i]) {
+            VerdictTexts_[i]->setToolTip(text(d.VerdictWorking[i]));
+            VerdictTexts_[i]->setAccessibleDescription(text(d.VerdictWorking[i]));
+        }
+    }
+    if (Register_.TotalValue != SpelledOut_) {
+        const QString word = text(bitorama::SpelledOutNumber(Register_.TotalValue));
+        for (QLabel* label : {WordLabel, StaticText28}) {
+            label->setToolTip(word);
+            label->setAccessibleDescription(word);
+        }
+        SpelledOut_ = Register_.TotalValue;
     }
     for (int n = 0; n < bitorama::BitCount && BitRow != nullptr; ++n) {
         const bitorama::Rgb fill = d.BitShapes[static_cast<std::size_t>(n)];

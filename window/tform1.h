@@ -7,6 +7,7 @@
 
 #include "register/bit_register.h"
 #include "register/display.h"
+#include "tnumbermenu.h"
 
 #include <QWidget>
 
@@ -18,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TBitRow;
+class TNumberMenu;
 class TBitShape;
 class TStatusBar;
 class TUpDown;
@@ -38,6 +40,14 @@ public:
     void OKBtnClick(QObject* Sender);
     void RetryBtnClick(QObject* Sender);
     void TestAllBitBtnClick(QObject* Sender);
+    // Ctrl+C, Ctrl+V / Shift+Insert and the number menu.
+    void CopyNumber(NumberForm form);
+    void PasteNumber(QObject* Sender);
+
+    // The total in one of its forms, exactly as the window shows it.
+    QString numberText(NumberForm form) const;
+    // The number menu, built when first asked for; nullptr until then.
+    TNumberMenu* numberMenu() const { return NumberMenu_; }
 
     const bitorama::NumberRegister& numberRegister() const { return Register_; }
     const bitorama::Display& display() const { return Display_; }
@@ -97,6 +107,7 @@ public:
     std::array<TBitShape*, bitorama::BitCount> BitShapes{};
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -108,6 +119,8 @@ private:
     void createStatusBar();
     void setTabChain();
     void createSelectorKeys();
+    void createClipboardKeys();
+    void showNumberMenu(const QPoint& globalPos);
     void render(bool everything = false);
 
     bitorama::NumberRegister Register_;
@@ -115,4 +128,6 @@ private:
     bitorama::Display Shown_; // what the widgets show: the Display last rendered
     std::array<QLabel*, bitorama::VerdictTextCount> VerdictTexts_{};
     QMetaObject::Connection FocusTracking_;
+    TNumberMenu* NumberMenu_ = nullptr;
+    std::int64_t SpelledOut_ = -1; // the total whose word WordLabel describes
 };
