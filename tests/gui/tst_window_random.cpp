@@ -450,6 +450,12 @@ void TestWindowRandom::randomEventsKeepEveryDisplayConsistent() {
         if (recent.size() > 12)
             recent.pop_front();
         problem = differences(w, model);
+        // Only the user moves the focus onto "Schließen": with Tab, or with an
+        // arrow key from a neighbouring button in its group.
+        const bool moved = event == Event::Tab || event == Event::ArrowKey;
+        if (problem.isEmpty() && !moved && focus != form.CloseBtn &&
+            QApplication::focusWidget() == form.CloseBtn)
+            problem = "the focus landed on CloseBtn by itself";
         if (!problem.isEmpty()) {
             QStringList history(recent.begin(), recent.end());
             QFAIL(qPrintable(QString("seed %1, step %2: %3\nlast events:\n  %4")
