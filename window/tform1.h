@@ -3,7 +3,10 @@
 // Display. Every event handler hands the event to the core, which changes
 // the Display; then the window renders the Display onto its widgets,
 // setting only what changed since the last rendering. The controls sit at
-// fixed pixel positions; only the status bar follows the window's size.
+// fixed pixel positions; only the status bar follows the window's size. A
+// screen too small for the design gets a window that fits and scrolls
+// (form_fit.h), and the window keeps its own light colours
+// (light_palette.h).
 
 #include "register/bit_register.h"
 #include "register/display.h"
@@ -18,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TBitShape;
+class TFormScroller;
 class TStatusBar;
 class TUpDown;
 
@@ -98,6 +102,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void createHeader();
@@ -105,6 +111,8 @@ private:
     void createCheckGroup();
     void createControlGroup();
     void createStatusBar();
+    void fitStaticTexts();
+    void placeOnScreen();
     void createBitRow();
     void setTabChain();
     void createSelectorKeys();
@@ -118,4 +126,8 @@ private:
     std::array<QLabel*, bitorama::VerdictTextCount> VerdictTexts_{};
     std::array<QPushButton*, bitorama::BitCount> BitButtons_{};
     QMetaObject::Connection FocusTracking_;
+    // Created the first time the client area is smaller than the design.
+    TFormScroller* Scroller_ = nullptr;
+    bool Placed_ = false;       // placed on its screen when first shown
+    bool FrameUnknown_ = false; // placed before the window manager added its frame
 };
