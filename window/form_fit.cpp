@@ -6,9 +6,16 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace bitorama {
+
+bool DesignedFaceInstalled(const QFont& font) {
+    // The face found for the font, loaded here a little before its first
+    // use; asking the font database instead would enumerate every family.
+    return QFontInfo(font).family() == font.family();
+}
 
 ScrollBarNeed NeededScrollBars(QSize client, QSize content, int statusBarHeight,
                                int scrollBarExtent) {
@@ -57,14 +64,21 @@ struct Placed {
     QRect designed;
 };
 
+// Two texts share a line where their middles are closer than half the
+// height of the lower one; the rows of verdicts, 16 pixels apart in boxes
+// 20 high, are separate lines.
 bool onOneLine(const Placed& a, const Placed& b) {
     return a.label->parentWidget() == b.label->parentWidget() &&
-           a.designed.top() <= b.designed.bottom() && b.designed.top() <= a.designed.bottom();
+           2 * std::abs(a.designed.center().y() - b.designed.center().y()) <
+               std::min(a.designed.height(), b.designed.height());
 }
 
-// The designed space between a text and one that follows it on its line.
+// The space kept between a text and one that follows it on its line: as
+// designed, but no wider than a small gap, so that a text far along the
+// line keeps its place.
 int designedGap(const Placed& before, const Placed& after) {
-    return std::max(0, after.designed.left() - before.designed.right() - 1);
+    constexpr int SmallGap = 8;
+    return std::clamp(after.designed.left() - before.designed.right() - 1, 0, SmallGap);
 }
 
 bool follows(const Placed& before, const Placed& after) {
@@ -81,11 +95,9 @@ QSize textSize(const QLabel* label) {
 } // namespace
 
 void GrowStaticTexts(const QList<QLabel*>& staticTexts, const QList<QLabel*>& followers) {
-    // The designed faces fit every text into its designed size; only a face
-    // put in their place needs measuring.
     QList<std::pair<QLabel*, QSize>> grown;
     for (QLabel* label : staticTexts) {
-        if (QFontInfo(label->font()).family() == label->font().family())
+        if (DesignedFaceInstalled(label->font()))
             continue;
         const QSize size = label->size().expandedTo(textSize(label));
         if (size != label->size())
@@ -121,17 +133,25 @@ void GrowStaticTexts(const QList<QLabel*>& staticTexts, const QList<QLabel*>& fo
     }
     // Leftwards: a text past its parent's inner edge moves back inside, and
     // pushes what precedes it on its line back with it.
+    QList<bool> movedLeft(line.size(), false);
     for (qsizetype j = line.size() - 1; j >= 0; --j) {
         QLabel* label = line[j].label;
         const int edge = label->parentWidget()->width() - 3; // inside the frame's edge
-        if (label->geometry().right() > edge)
+        if (label->geometry().right() > edge) {
             label->move(std::max(0, edge + 1 - label->width()), label->y());
+            movedLeft[j] = true;
+        }
+        if (!movedLeft[j])
+            continue;
         for (qsizetype i = j - 1; i >= 0; --i) {
             if (!follows(line[i], line[j]))
                 continue;
-            const int end = line[j].label->x() - designedGap(line[i], line[j]);
-            if (line[i].label->geometry().right() + 1 > end)
-                line[i].label->move(std::max(0, end - line[i].label->width()), line[i].label->y());
+            const int end = label->x() - designedGap(line[i], line[j]);
+            QLabel* before = line[i].label;
+            if (before->geometry().right() + 1 > end) {
+                before->move(std::max(0, end - before->width()), before->y());
+                movedLeft[i] = true;
+            }
         }
     }
 }

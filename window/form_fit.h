@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QSize>
 
+class QFont;
 class QLabel;
 
 namespace bitorama {
@@ -44,6 +45,11 @@ struct WindowPlacement {
 };
 WindowPlacement PlaceWindow(const QRect& available, const QMargins& frame, int scrollBarExtent,
                             int statusBarHeight);
+
+// Whether the face a font asks for is the one it gets. The layout's texts fit
+// their designed sizes in the designed faces; only a face that stands in
+// for a missing one needs measuring.
+bool DesignedFaceInstalled(const QFont& font);
 
 // A static text is at least its designed size and grows to its text. Where
 // one grows, the texts and labels that follow it on its line (`followers`,

@@ -332,7 +332,7 @@ void TForm1::fitStaticTexts() {
     bitorama::GrowStaticTexts(staticTexts,
                               {SumValueLabel, PotenzLabel, WordLabel, NoteLabel1, NoteLabel2});
 
-    if (QFontInfo(StatusBar1->font()).family() == StatusBar1->font().family())
+    if (bitorama::DesignedFaceInstalled(StatusBar1->font()))
         return;
     const auto text = [](const std::string& s) { return QString::fromStdString(s); };
     const QString group = text(bitorama::PlainDecimalText(999));

@@ -1,6 +1,5 @@
 #include "tstatusbar.h"
 
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QSizeGrip>
@@ -46,8 +45,6 @@ void TStatusBar::setScrollOffset(int offset) {
 
 void TStatusBar::fitFontToTexts(const QStringList& longestTexts) {
     QFont fitted = font();
-    if (QFontInfo(fitted).family() == fitted.family())
-        return;
     const auto fits = [this, &longestTexts](const QFont& candidate) {
         const QFontMetricsF metrics(candidate);
         for (qsizetype i = 0; i < longestTexts.size() && i < Panels_.size(); ++i) {

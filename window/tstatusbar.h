@@ -32,7 +32,7 @@ public:
 
     // Makes the bar's font small enough for each panel to show the longest
     // text it will carry (one per panel) whole, between its frame and
-    // indent. The designed face needs no change.
+    // indent.
     void fitFontToTexts(const QStringList& longestTexts);
 
 protected:
