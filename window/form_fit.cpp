@@ -73,12 +73,14 @@ bool onOneLine(const Placed& a, const Placed& b) {
                std::min(a.designed.height(), b.designed.height());
 }
 
-// The space kept between a text and one that follows it on its line: as
-// designed, but no wider than a small gap, so that a text far along the
-// line keeps its place.
-int designedGap(const Placed& before, const Placed& after) {
+// The space kept after a text that has grown or moved and before one that
+// follows it on its line: the designed space, but at least a narrow space
+// (a grown text ends where its last glyph does) and no more than a small
+// gap, so that a text far along the line keeps its place.
+int keptGap(const Placed& before, const Placed& after) {
+    constexpr int NarrowGap = 4;
     constexpr int SmallGap = 8;
-    return std::clamp(after.designed.left() - before.designed.right() - 1, 0, SmallGap);
+    return std::clamp(after.designed.left() - before.designed.right() - 1, NarrowGap, SmallGap);
 }
 
 bool follows(const Placed& before, const Placed& after) {
@@ -121,14 +123,22 @@ void GrowStaticTexts(const QList<QLabel*>& staticTexts, const QList<QLabel*>& fo
         return a.designed.left() < b.designed.left();
     });
 
-    // Rightwards: a text that runs into the next one on its line pushes it on.
+    // Rightwards: a text that has grown or moved and runs into the next one
+    // on its line pushes it on.
+    QList<bool> moved(line.size(), false);
     for (qsizetype i = 0; i < line.size(); ++i) {
+        const bool hasGrown = std::any_of(grown.cbegin(), grown.cend(),
+                                          [&](const auto& g) { return g.first == line[i].label; });
+        if (!hasGrown && !moved[i])
+            continue;
         for (qsizetype j = i + 1; j < line.size(); ++j) {
             if (!follows(line[i], line[j]))
                 continue;
-            const int start = line[i].label->geometry().right() + 1 + designedGap(line[i], line[j]);
-            if (start > line[j].label->x())
+            const int start = line[i].label->geometry().right() + 1 + keptGap(line[i], line[j]);
+            if (start > line[j].label->x()) {
                 line[j].label->move(start, line[j].label->y());
+                moved[j] = true;
+            }
         }
     }
     // Leftwards: a text past its parent's inner edge moves back inside, and
@@ -146,7 +156,7 @@ void GrowStaticTexts(const QList<QLabel*>& staticTexts, const QList<QLabel*>& fo
         for (qsizetype i = j - 1; i >= 0; --i) {
             if (!follows(line[i], line[j]))
                 continue;
-            const int end = label->x() - designedGap(line[i], line[j]);
+            const int end = label->x() - keptGap(line[i], line[j]);
             QLabel* before = line[i].label;
             if (before->geometry().right() + 1 > end) {
                 before->move(std::max(0, end - before->width()), before->y());

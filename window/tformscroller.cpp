@@ -48,8 +48,10 @@ TFormScroller::TFormScroller(QWidget* form, QWidget* content, QPoint origin, QSi
     Corner_->hide();
     connect(Horizontal_, &QScrollBar::valueChanged, this, &TFormScroller::scrollContent);
     connect(Vertical_, &QScrollBar::valueChanged, this, &TFormScroller::scrollContent);
+    // A window being closed or destroyed hands its focus around while its
+    // controls go; only a shown window follows the focus.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now != nullptr && Content_->isAncestorOf(now))
+        if (now != nullptr && Form_->isVisible() && Content_->isAncestorOf(now))
             ensureVisible(now);
     });
     Form_->installEventFilter(this);
