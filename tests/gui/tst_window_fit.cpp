@@ -6,7 +6,8 @@
 // each row of the screen table runs this program once more as a child
 // process on the offscreen platform configured with that one screen
 // (BITORAMA_FIT_CHILD=screen); the faces check runs in a child whose
-// fontconfig hides the Liberation and metric-compatible faces.
+// fontconfig hides the Liberation and metric-compatible faces, and the dark
+// desktop in a child of its own.
 
 #include "tform1.h"
 #include "tstatusbar.h"
@@ -375,6 +376,50 @@ void OtherFaces::statusPanelsHoldTheirLongestTexts() {
 }
 
 // ---------------------------------------------------------------------------
+// Run in a child, which the dark palette it sets cannot outlive.
+
+class DarkDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keepsTheDesignedLook();
+};
+
+// A desktop with a dark palette, also for single kinds of widget as
+// platform themes set them, changes nothing in the window's picture.
+void DarkDesktop::keepsTheDesignedLook() {
+    QImage light;
+    {
+        TForm1 form;
+        showAndActivate(form);
+        light = picture(form);
+    }
+    const QPalette dark = darkPalette();
+    const char* const kinds[] = {"QPushButton", "QLineEdit",       "QLabel",    "QGroupBox",
+                                 "QToolButton", "QAbstractButton", "QScrollBar"};
+    QApplication::setPalette(dark);
+    for (const char* kind : kinds)
+        QApplication::setPalette(dark, kind);
+    QImage underDark;
+    {
+        TForm1 form;
+        showAndActivate(form);
+        underDark = picture(form);
+        form.resize(700, 300); // and its scroll bars too
+        QTRY_VERIFY(showing(scrollBar(form, Qt::Horizontal)));
+        const QImage scrolled = picture(form);
+        const QRect bar = scrollBar(form, Qt::Horizontal)->geometry();
+        const QColor middle = scrolled.pixelColor(bar.center());
+        QVERIFY2(middle.lightness() > 150, qPrintable(middle.name()));
+    }
+
+    QCOMPARE(underDark.size(), light.size());
+    const int differing = differingPixels(light, underDark);
+    QVERIFY2(differing == 0, qPrintable(QString("%1 pixels differ").arg(differing)));
+    QCOMPARE(underDark.pixelColor(2, 2), QColor(0xef, 0xef, 0xef)); // the button face
+}
+
+// ---------------------------------------------------------------------------
 
 class TestWindowFit : public QObject {
     Q_OBJECT
@@ -490,42 +535,8 @@ void TestWindowFit::shrinkingScrollsInsteadOfCovering() {
     QCOMPARE(form.StatusBar1->panel(0)->x(), 0);
 }
 
-// A desktop with a dark palette, also for single kinds of widget as
-// platform themes set them, changes nothing in the window's picture.
 void TestWindowFit::darkPaletteKeepsTheDesignedLook() {
-    QImage light;
-    {
-        TForm1 form;
-        showAndActivate(form);
-        light = picture(form);
-    }
-    const QPalette original = QApplication::palette();
-    const QPalette dark = darkPalette();
-    const char* const kinds[] = {"QPushButton", "QLineEdit",       "QLabel",    "QGroupBox",
-                                 "QToolButton", "QAbstractButton", "QScrollBar"};
-    QApplication::setPalette(dark);
-    for (const char* kind : kinds)
-        QApplication::setPalette(dark, kind);
-    QImage underDark;
-    {
-        TForm1 form;
-        showAndActivate(form);
-        underDark = picture(form);
-        form.resize(700, 300); // and its scroll bars too
-        QTRY_VERIFY(showing(scrollBar(form, Qt::Horizontal)));
-        const QImage scrolled = picture(form);
-        const QRect bar = scrollBar(form, Qt::Horizontal)->geometry();
-        const QColor groove = scrolled.pixelColor(bar.center() + QPoint(0, 0));
-        QVERIFY2(groove.lightness() > 150, qPrintable(groove.name()));
-    }
-    QApplication::setPalette(original);
-    for (const char* kind : kinds)
-        QApplication::setPalette(original, kind);
-
-    QCOMPARE(underDark.size(), light.size());
-    const int differing = differingPixels(light, underDark);
-    QVERIFY2(differing == 0, qPrintable(QString("%1 pixels differ").arg(differing)));
-    QCOMPARE(underDark.pixelColor(2, 2), QColor(0xef, 0xef, 0xef)); // the button face
+    runChild(childEnvironment("dark"));
 }
 
 void TestWindowFit::disabledEditsShowTheirValuesInTheTextColour() {
@@ -590,6 +601,10 @@ int main(int argc, char* argv[]) {
     const QByteArray child = qgetenv("BITORAMA_FIT_CHILD");
     if (child == "screen") {
         FitOnThisScreen test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    if (child == "dark") {
+        DarkDesktop test;
         return QTest::qExec(&test, argc, argv);
     }
     if (child == "faces") {
