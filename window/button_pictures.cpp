@@ -1,10 +1,14 @@
 #include "button_pictures.h"
 
-#include <QCoreApplication>
+#include "light_palette.h"
+
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <array>
 #include <cstddef>
@@ -82,10 +86,20 @@ QPixmap drawPicture(ButtonKind kind, int size) {
     return pixmap;
 }
 
+// The greyed picture of a disabled button is made here from the window's
+// own light palette; Qt would make it from the desktop's.
 QIcon drawIcon(ButtonKind kind) {
+    QStyleOption light;
+    light.palette = LightPalette();
     QIcon icon;
-    for (int size : {16, 32})
-        icon.addPixmap(drawPicture(kind, size));
+    for (int size : {16, 32}) {
+        const QPixmap picture = drawPicture(kind, size);
+        icon.addPixmap(picture);
+        if (kind != ButtonKind::Close) // the one button that is never disabled
+            icon.addPixmap(
+                QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &light),
+                QIcon::Disabled);
+    }
     return icon;
 }
 

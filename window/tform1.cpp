@@ -2,8 +2,11 @@
 
 #include "accessibility.h"
 #include "button_pictures.h"
+#include "form_fit.h"
+#include "light_palette.h"
 #include "tbitrow.h"
 #include "tbitshape.h"
+#include "tformscroller.h"
 #include "tgroupbox.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
@@ -24,10 +27,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
+#include <QWindow>
 #include <QtMath>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -51,6 +60,10 @@ const QColor Red(255, 0, 0);
 const QColor Navy(0, 0, 128);
 
 constexpr int StatusBarHeight = 19;
+// Least client area: the scroll bars, the status bar and, between them,
+// room for the largest group of controls one needs whole, "Programmsteuerung"
+// with the run buttons.
+constexpr QSize MinimumClientSize(320, 240);
 
 QFont face(const char* family, int pixels, int style = Plain) {
     QFont font(QString::fromLatin1(family));
@@ -111,12 +124,19 @@ QLabel* makeFittedLabel(QWidget* parent, const char* name, QPoint topLeft, const
     return label;
 }
 
+// A value shown in an edit that takes no input. It stays disabled (no focus,
+// no editing, not enabled for assistive technology) but its value is drawn
+// in the normal text colour, not in the faint disabled one.
 QLineEdit* makeDisabledEdit(QWidget* parent, const char* name, const QRect& geometry,
                             const QFont& font) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(geometry);
     edit->setFont(font);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
+    edit->setPalette(palette);
     edit->setEnabled(false);
     return edit;
 }
@@ -145,14 +165,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Anwendung der Zifferkunde auf sehr große Zahlen"));
     setFont(face(SansFace, DefaultPixels));
-    // Button-face background. Only the colour is taken over: with the Button
-    // role itself every child would draw its text in the button-text colour.
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
+    // The window's own light palette, whatever the desktop's; its background
+    // is the button face.
+    setPalette(bitorama::LightPalette());
     setAutoFillBackground(true);
-    move(70, 233);
-    resize(1533, 469);
+    move(bitorama::DesignedFramePosition);
+    resize(bitorama::DesignedClientSize);
+    setMinimumSize(MinimumClientSize);
 
     createHeader();
     createInputGroup();
@@ -162,6 +181,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     createSelectorKeys();
     createClipboardKeys();
     render(true);
+    fitStaticTexts();
 
     // The button row of a picture-button form: the default button answers
     // Enter whenever the focus is not on another button, and shows it.
@@ -302,6 +322,32 @@ void TForm1::createStatusBar() {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFont(face(SansFace, StatusBarPixels));
     StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+}
+
+// Where a face other than the designed one stands in, the static texts grow
+// to their captions and the status bar's font shrinks until each panel holds
+// its longest text: a caption, the largest total, the largest power and a
+// three-digit group.
+void TForm1::fitStaticTexts() {
+    const QList<QLabel*> staticTexts = {
+        StaticText1,  StaticText2,  StaticText3,  StaticText4,  StaticText5,  StaticText6,
+        StaticText7,  StaticText8,  StaticText9,  StaticText10, StaticText11, StaticText12,
+        StaticText13, StaticText14, StaticText15, StaticText16, StaticText17, StaticText18,
+        StaticText19, StaticText20, StaticText21, StaticText22, StaticText23, StaticText24,
+        StaticText25, StaticText26, StaticText27, StaticText28};
+    bitorama::GrowStaticTexts(staticTexts,
+                              {SumValueLabel, PotenzLabel, WordLabel, NoteLabel1, NoteLabel2});
+
+    if (bitorama::DesignedFaceInstalled(StatusBar1->font()))
+        return;
+    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    const QString group = text(bitorama::PlainDecimalText(999));
+    QStringList longest;
+    for (int i = 0; i < StatusBar1->panelCount(); ++i)
+        longest.append(i % 2 == 1 && i >= 5 ? group : StatusBar1->panelText(i));
+    longest[1] = text(bitorama::GroupedDecimalText(std::numeric_limits<std::int64_t>::max()));
+    longest[3] = text(bitorama::PlainDecimalText(std::int64_t{1} << 62));
+    StatusBar1->fitFontToTexts(longest);
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -461,8 +507,54 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// As designed or larger, only the status bar follows the size. Smaller, the
+// client area scrolls; from then on the scroller lays the window out.
 void TForm1::resizeEvent(QResizeEvent*) {
-    StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+    const QSize design = bitorama::DesignedClientSize;
+    if (Scroller_ == nullptr && width() >= design.width() && height() >= design.height()) {
+        StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+        return;
+    }
+    if (Scroller_ == nullptr)
+        Scroller_ = new TFormScroller(this, Panel1, Panel1->pos(),
+                                      design - QSize(0, StatusBarHeight), StatusBar1);
+    Scroller_->layout();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (Placed_)
+        return;
+    Placed_ = true;
+    placeOnScreen();
+    // A window that opens scrolled shows where the keyboard focus is.
+    if (Scroller_ != nullptr && focusWidget() != nullptr)
+        Scroller_->ensureVisible(focusWidget());
+}
+
+// Once the window manager has put its frame around the window, the frame
+// must lie inside the available area too; it is placed once more if not.
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!FrameUnknown_ || frameGeometry() == geometry())
+        return;
+    FrameUnknown_ = false;
+    if (!screen()->availableGeometry().contains(frameGeometry()))
+        placeOnScreen();
+}
+
+// The window opens whole inside the available area of its screen, at its
+// designed place and size wherever they fit (form_fit.h).
+void TForm1::placeOnScreen() {
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    FrameUnknown_ = frame.isNull();
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bitorama::WindowPlacement placement =
+        bitorama::PlaceWindow(screen()->availableGeometry(), frame, extent, StatusBarHeight);
+    if (placement.clientSize != size())
+        resize(placement.clientSize);
+    if (placement.framePosition != pos())
+        move(placement.framePosition);
 }
 
 void TForm1::render(bool everything) {

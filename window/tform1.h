@@ -3,7 +3,10 @@
 // Display. Every event handler hands the event to the core, which changes
 // the Display; then the window renders the Display onto its widgets,
 // setting only what changed since the last rendering. The controls sit at
-// fixed pixel positions; only the status bar follows the window's size.
+// fixed pixel positions; only the status bar follows the window's size. A
+// screen too small for the design gets a window that fits and scrolls
+// (form_fit.h), and the window keeps its own light colours
+// (light_palette.h).
 
 #include "register/bit_register.h"
 #include "register/display.h"
@@ -21,6 +24,7 @@ class QPushButton;
 class TBitRow;
 class TNumberMenu;
 class TBitShape;
+class TFormScroller;
 class TStatusBar;
 class TUpDown;
 
@@ -110,6 +114,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void createHeader();
@@ -117,6 +123,8 @@ private:
     void createCheckGroup();
     void createControlGroup();
     void createStatusBar();
+    void fitStaticTexts();
+    void placeOnScreen();
     void setTabChain();
     void createSelectorKeys();
     void createClipboardKeys();
@@ -130,4 +138,8 @@ private:
     QMetaObject::Connection FocusTracking_;
     TNumberMenu* NumberMenu_ = nullptr;
     std::int64_t SpelledOut_ = -1; // the total whose word WordLabel describes
+    // Created the first time the client area is smaller than the design.
+    TFormScroller* Scroller_ = nullptr;
+    bool Placed_ = false;       // placed on its screen when first shown
+    bool FrameUnknown_ = false; // placed before the window manager added its frame
 };

@@ -1,5 +1,6 @@
 #include "tstatusbar.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QSizeGrip>
 
@@ -35,9 +36,39 @@ void TStatusBar::setPanelText(int index, const QString& text) {
     Panels_.at(index)->setText(text);
 }
 
+void TStatusBar::setScrollOffset(int offset) {
+    if (offset == Offset_)
+        return;
+    Offset_ = offset;
+    placePanels();
+}
+
+void TStatusBar::fitFontToTexts(const QStringList& longestTexts) {
+    QFont fitted = font();
+    const auto fits = [this, &longestTexts](const QFont& candidate) {
+        const QFontMetricsF metrics(candidate);
+        for (qsizetype i = 0; i < longestTexts.size() && i < Panels_.size(); ++i) {
+            const QLabel* panel = Panels_.at(i);
+            const int room =
+                Widths_.at(i) - 2 * panel->frameWidth() - 2 * panel->margin() - panel->indent();
+            if (metrics.horizontalAdvance(longestTexts.at(i)) > room)
+                return false;
+        }
+        return true;
+    };
+    constexpr int SmallestPixels = 7;
+    while (!fits(fitted) && fitted.pixelSize() > SmallestPixels)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    setFont(fitted);
+}
+
 void TStatusBar::resizeEvent(QResizeEvent*) {
+    placePanels();
+}
+
+void TStatusBar::placePanels() {
     const int panelHeight = height() - PanelTop;
-    int left = 0;
+    int left = -Offset_;
     for (qsizetype i = 0; i < Panels_.size(); ++i) {
         const bool last = i + 1 == Panels_.size();
         const int panelWidth = last ? std::max(0, width() - left) : Widths_.at(i);

@@ -1,9 +1,12 @@
 #pragma once
 // A status bar of fixed-width text panels, side by side from the left, with
 // a size grip at its right end. The last panel always takes whatever width
-// is left, so it grows and shrinks with the bar.
+// is left, so it grows and shrinks with the bar. When the window's client
+// area scrolls sideways, the panels scroll with it while the bar itself
+// stays along the window's bottom edge.
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -23,6 +26,15 @@ public:
     void setPanelText(int index, const QString& text);
     QSizeGrip* sizeGrip() const { return Grip_; }
 
+    // Shows the panels from `offset` pixels on, as the client area above.
+    void setScrollOffset(int offset);
+    int scrollOffset() const { return Offset_; }
+
+    // Makes the bar's font small enough for each panel to show the longest
+    // text it will carry (one per panel) whole, between its frame and
+    // indent.
+    void fitFontToTexts(const QStringList& longestTexts);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -30,4 +42,7 @@ private:
     QList<int> Widths_;
     QList<QLabel*> Panels_;
     QSizeGrip* Grip_;
+    int Offset_ = 0;
+
+    void placePanels();
 };

@@ -1,0 +1,63 @@
+#pragma once
+// How the fixed layout meets screens and faces it was not drawn for.
+//
+// The window opens at its designed place and size wherever the available
+// area of its screen holds it, and then nothing differs from the design.
+// Where it does not, the window opens whole inside the available area and
+// its client area scrolls (TFormScroller). Static texts keep at least their
+// designed size and grow where a substituted face needs more room.
+
+#include <QList>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QFont;
+class QLabel;
+
+namespace bitorama {
+
+// The client area as designed: the controls and the status bar below them.
+inline constexpr QSize DesignedClientSize(1533, 469);
+// Where the outer edge of the window frame opens.
+inline constexpr QPoint DesignedFramePosition(70, 233);
+
+// Which scroll bars a client area of the given size needs to show a
+// content area of the given size above a status bar of the given height
+// (the status bar stays visible along the bottom edge), and the visible part
+// of the content area that remains.
+struct ScrollBarNeed {
+    bool horizontal = false;
+    bool vertical = false;
+    QSize viewport;
+};
+ScrollBarNeed NeededScrollBars(QSize client, QSize content, int statusBarHeight,
+                               int scrollBarExtent);
+
+// Where the window opens: the designed frame position and client size when
+// the frame fits into `available`; otherwise a client area as large as the
+// design plus the scroll bars it then needs, no larger than the available
+// area allows, and a frame moved as little as needed to lie inside it.
+struct WindowPlacement {
+    QPoint framePosition;
+    QSize clientSize;
+};
+WindowPlacement PlaceWindow(const QRect& available, const QMargins& frame, int scrollBarExtent,
+                            int statusBarHeight);
+
+// Whether the face a font asks for is the one it gets. The layout's texts fit
+// their designed sizes in the designed faces; only a face that stands in
+// for a missing one needs measuring.
+bool DesignedFaceInstalled(const QFont& font);
+
+// A static text is at least its designed size and grows to its text. Where
+// one grows, the texts and labels that follow it on its line (`followers`,
+// siblings whose vertical extents overlap it, starting at or after its
+// designed right edge) move right by as much as they would be overrun; a
+// line that then runs past its parent's right edge moves left as a whole, so
+// nothing is clipped. With the designed faces every text already fits and
+// nothing moves.
+void GrowStaticTexts(const QList<QLabel*>& staticTexts, const QList<QLabel*>& followers);
+
+} // namespace bitorama

@@ -1,0 +1,54 @@
+#include "light_palette.h"
+
+#include <QColor>
+
+namespace bitorama {
+
+namespace {
+
+struct RoleColours {
+    QPalette::ColorRole role;
+    QRgb active; // also the inactive group's
+    QRgb disabled;
+};
+
+// Fusion's light palette, the look the layout was checked against.
+constexpr QRgb ButtonFace = 0xffefefef;
+constexpr RoleColours Colours[] = {
+    {QPalette::WindowText, 0xff000000, 0xffbebebe},
+    {QPalette::Button, ButtonFace, ButtonFace},
+    {QPalette::Light, 0xffffffff, 0xffffffff},
+    {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+    {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+    {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+    {QPalette::Text, 0xff000000, 0xffbebebe},
+    {QPalette::BrightText, 0xffffffff, 0xffffffff},
+    {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+    {QPalette::Base, 0xffffffff, ButtonFace},
+    {QPalette::Window, ButtonFace, ButtonFace},
+    {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+    {QPalette::Highlight, 0xff308cc6, 0xff919191},
+    {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+    {QPalette::Link, 0xff0000ff, 0xff0000ff},
+    {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+    {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+    {QPalette::NoRole, 0xff000000, 0xff000000},
+    {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+    {QPalette::ToolTipText, 0xff000000, 0xff000000},
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+};
+
+} // namespace
+
+QPalette LightPalette() {
+    QPalette palette;
+    for (const RoleColours& colours : Colours) {
+        const QColor active = QColor::fromRgba(colours.active);
+        palette.setColor(QPalette::Active, colours.role, active);
+        palette.setColor(QPalette::Inactive, colours.role, active);
+        palette.setColor(QPalette::Disabled, colours.role, QColor::fromRgba(colours.disabled));
+    }
+    return palette;
+}
+
+} // namespace bitorama

@@ -1,0 +1,16 @@
+#pragma once
+// The window's own colours. The layout was drawn for a light desktop: black
+// texts and coloured captions on the button face. A dark system palette or
+// theme would put those fixed caption colours on a dark background, so the
+// window carries a complete light palette of its own and every control in
+// it inherits that instead of the desktop's.
+
+#include <QPalette>
+
+namespace bitorama {
+
+// The light palette of Qt's Fusion style, every colour of every group set,
+// with the window background in the button-face colour.
+QPalette LightPalette();
+
+} // namespace bitorama
