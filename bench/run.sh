@@ -20,14 +20,13 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-if [ -f "$root/scripts/deps.sh" ]; then
-    source "$root/scripts/deps.sh"
-    bitorama_install_deps
-fi
+source "$root/scripts/deps.sh"
+bitorama_install_deps "${bitorama_bench_packages[@]}"
 
 # RelWithDebInfo: -O2 plus symbols, so that perf and callgrind can name what
-# they find in the same binaries that were measured.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# they find in the same binaries that were measured. bench/ is built only
+# when asked for.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBITORAMA_BENCH=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target bitorama_benchmarks >/dev/null
 
 work=$(mktemp -d)

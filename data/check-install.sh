@@ -2,10 +2,9 @@
 # Installs the build tree into a temporary prefix and checks what lands there:
 # exactly the files in the expected list, PNG icons of the size their folder
 # names, and a tree that AppStream's validator accepts as a whole.
-#   check-install.sh CMAKE BUILD_DIR EXPECTED_LIST [PROGRAM]
-# Without PROGRAM (no bitorama target in this tree) bin/bitorama is not expected.
+#   check-install.sh CMAKE BUILD_DIR EXPECTED_LIST
 set -euo pipefail
-cmake=$1 build=$2 list=$3 program=${4:-}
+cmake=$1 build=$2 list=$3
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -14,8 +13,7 @@ root=$tmp/root prefix=$tmp/root/usr
 "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" ||
     { cat "$tmp/install.log"; exit 1; }
 
-grep -v '^#' "$list" | { if [ -z "$program" ]; then grep -vx 'bin/bitorama'; else cat; fi; } |
-    LC_ALL=C sort >"$tmp/expected"
+grep -v '^#' "$list" | LC_ALL=C sort >"$tmp/expected"
 (cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort) >"$tmp/actual"
 if ! diff -u "$tmp/expected" "$tmp/actual"; then
     echo "FAIL: installed files differ from $list (- expected, + installed)"
@@ -32,7 +30,7 @@ for png in "$prefix"/share/icons/hicolor/*x*/apps/*.png; do
     fi
 done
 
-if [ -n "$program" ] && [ ! -x "$prefix/bin/bitorama" ]; then
+if [ ! -x "$prefix/bin/bitorama" ]; then
     echo "FAIL: bin/bitorama is not executable"
     status=1
 fi
@@ -48,7 +46,7 @@ for entry in "$prefix"/share/applications/*.desktop; do
         fi
     done
     exe=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
-    if [ -n "$program" ] && [ ! -x "$prefix/bin/$exe" ]; then
+    if [ ! -x "$prefix/bin/$exe" ]; then
         echo "FAIL: $(basename "$entry") runs $exe, but bin/$exe is not installed"
         status=1
     fi

@@ -2,16 +2,11 @@
 # Builds the Debian package from the build tree into a temporary folder and
 # checks it: exactly the files in the expected list under /usr, an executable
 # program, and Depends naming the Qt libraries (found by dpkg-shlibdeps) as
-# well as the fonts and platform plugins added by hand.
+# well as the fonts added by hand, and Recommends naming Qt's Wayland plugin.
 #   check-package.sh CPACK CPACK_CONFIG EXPECTED_LIST PROGRAM
-# Exits 77 (skipped) when PROGRAM is empty, i.e. the tree has no bitorama target.
 set -euo pipefail
-cpack=$1 config=$2 list=$3 program=${4:-}
+cpack=$1 config=$2 list=$3 program=$4
 
-if [ -z "$program" ]; then
-    echo "SKIP: this tree has no bitorama target to package"
-    exit 77
-fi
 if [ ! -x "$program" ]; then
     echo "FAIL: $program is not built; build everything before running the tests"
     exit 1
@@ -46,12 +41,18 @@ fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for pkg in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation qt6-qpa-plugins; do
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
     if ! grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends"; then
         echo "FAIL: Depends does not name $pkg"
         status=1
     fi
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+if ! grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$recommends"; then
+    echo "FAIL: Recommends does not name qt6-wayland"
+    status=1
+fi
 
 section=$(dpkg-deb -f "$deb" Section)
 if [ "$section" != education ]; then

@@ -7,6 +7,8 @@ set(CPACK_PACKAGE_NAME bitorama)
 set(CPACK_PACKAGE_VENDOR "Bitorama-Team")
 set(CPACK_PACKAGE_CONTACT "Bitorama-Team <bitorama@example.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The Debian revision; data/debian/changelog's newest entry has the same.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn binary numbers: bits, big numbers, divisibility")
 set(CPACK_PACKAGE_DESCRIPTION
 "Bitorama is a German-language learning program about binary numbers.
@@ -25,11 +27,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Library dependencies come from dpkg-shlibdeps; these are the ones it
-# cannot see: the fonts the window asks for and Qt's platform plugins (xcb),
-# which are loaded at run time.
+# Library dependencies come from dpkg-shlibdeps; what it cannot see is
+# loaded at run time: the fonts the window asks for, and Qt's platform
+# plugins. The xcb plugin comes with libqt6gui6, the Wayland plugin, which a
+# Wayland session without X needs, with qt6-wayland.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/_build[^/]*/")

@@ -1,14 +1,28 @@
-# Sourced by the build scripts: installs the Debian packages the build needs
-# when any is missing, with apt-get as root or through sudo otherwise.
+# Sourced by the scripts: installs the Debian packages a task needs when any
+# is missing, with apt-get as root or through sudo otherwise.
+#   bitorama_install_deps [EXTRA_PACKAGE ...]
 
+# Building and starting the program (scripts/run): the compiler, CMake, Qt 6
+# (qt6-base-dev brings the test module, the tools and the xcb platform
+# plugin), Qt's Wayland platform plugin for a Wayland session without X, and
+# the fonts the window asks for.
 bitorama_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+    qt6-base-dev qt6-wayland
     fonts-liberation
-    xvfb xauth xdotool
-    desktop-file-utils appstream dpkg-dev file
-    libbenchmark-dev valgrind
 )
+
+# What the tests add (scripts/test).
+bitorama_test_packages=(
+    xvfb xdotool x11-utils # tst_startup: the window's class and icon on a private X server
+    fonts-dejavu-core      # a sans face other than Liberation for the window tests
+    desktop-file-utils appstream file # data/: desktop entry, metainfo, icon sizes
+    dpkg-dev lintian                  # data/: the Debian package and lintian on it
+)
+
+# What the benchmarks add (bench/run.sh): Xvfb for the xcb figures, valgrind
+# for the instructions to the first frame.
+bitorama_bench_packages=(xvfb valgrind)
 
 bitorama_install_deps() {
     local missing=() pkg

@@ -1,14 +1,20 @@
+#include "command_line.h"
 #include "startup.h"
 #include "tform1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    if (!bitorama::PrepareDisplay())
+    const bitorama::CommandLine commandLine = bitorama::ReadCommandLine(argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+    bitorama::DescribeApplication();
+    if (!bitorama::PrepareDisplay(commandLine.platform))
         return 1;
     QApplication app(argc, argv);
     bitorama::DisplayOpened();
     TForm1 Form1;
+    bitorama::SetWindowIconAfterFirstFrame(Form1);
     Form1.show();
     return app.exec();
 }
