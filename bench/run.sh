@@ -48,16 +48,21 @@ unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FAC
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# The offscreen platform's own screen is smaller than the window, which would
+# measure the scrolling window; this is the 1920 x 1080 screen at 96 dpi the
+# layout was drawn for, as on xcb below.
+offscreen="offscreen:configfile=$root/tests/gui/screens/1920x1080.json"
+
 bench() {
-    local platform=$1
+    local name=$1 platform=$2
     echo
     QT_QPA_PLATFORM=$platform "$build/bench/bitorama_startup" \
         --shim "$build/bench/libbitorama_firstframe.so" --runs "$runs" --warmup 3 \
-        --log "$work/programs-$platform.log" \
-        "$build/window/bitorama" "$build/bench/bitorama_floor" | tee "$work/startup-$platform.txt"
+        --log "$work/programs-$name.log" \
+        "$build/window/bitorama" "$build/bench/bitorama_floor" | tee "$work/startup-$name.txt"
     echo
     QT_QPA_PLATFORM=$platform "$build/bench/bitorama_answer_time" \
-        --toggles "$toggles" --resets "$resets" 2>>"$work/programs-$platform.log"
+        --toggles "$toggles" --resets "$resets" 2>>"$work/programs-$name.log"
 }
 
 # Instructions from exec to the first frame, counted by callgrind: the same
@@ -65,7 +70,7 @@ bench() {
 instructions() {
     local program=$1
     shift
-    QT_QPA_PLATFORM=offscreen LD_PRELOAD="$build/bench/libbitorama_firstframe.so" \
+    QT_QPA_PLATFORM=$offscreen LD_PRELOAD="$build/bench/libbitorama_firstframe.so" \
         BITORAMA_FRAME_FD=9 valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
         "$program" "$@" 9<>/dev/null 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
@@ -81,7 +86,7 @@ count_instructions() {
 
 echo "Tree: $(git -C "$root" describe --always --dirty 2>/dev/null || echo 'not a git checkout')"
 echo "Machine: $(nproc) cores, $(uname -sr), load average $(cut -d' ' -f1-3 /proc/loadavg)"
-bench offscreen
+bench offscreen "$offscreen"
 if command -v valgrind >/dev/null 2>&1; then
     count_instructions
 fi
@@ -101,7 +106,7 @@ if command -v Xvfb >/dev/null 2>&1; then
         exit 1
     fi
     export DISPLAY=":$(head -n1 "$work/display")"
-    bench xcb
+    bench xcb xcb
 else
     echo
     echo "Xvfb is not installed: no xcb figures."
