@@ -6,26 +6,16 @@
 set -euo pipefail
 cpack=$1 config=$2 lintian=$3 program=$4
 
-if [ ! -x "$program" ]; then
-    echo "FAIL: $program is not built; build everything before running the tests"
-    exit 1
-fi
 if ! command -v "$lintian" >/dev/null 2>&1; then
     echo "FAIL: lintian is not installed (scripts/test installs it)"
     exit 1
 fi
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-"$cpack" -G DEB --config "$config" -B "$tmp" >"$tmp/cpack.log" 2>&1 ||
-    { cat "$tmp/cpack.log"; exit 1; }
-debs=("$tmp"/*.deb)
-echo "Package: $(basename "${debs[0]}")"
+source "$(dirname "${BASH_SOURCE[0]}")/build-package.sh"
 
 # -I shows the I: tags as well, --info explains every tag shown.
 status=0
-"$lintian" --fail-on error,warning --display-info --info --tag-display-limit 0 "${debs[0]}" \
+"$lintian" --fail-on error,warning --display-info --info --tag-display-limit 0 "$deb" \
     >"$tmp/lintian.log" 2>&1 || status=$?
 cat "$tmp/lintian.log"
 if [ $status -ne 0 ] || grep -Eq '^[EW]: ' "$tmp/lintian.log"; then

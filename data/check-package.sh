@@ -7,24 +7,7 @@
 set -euo pipefail
 cpack=$1 config=$2 list=$3 program=$4
 
-if [ ! -x "$program" ]; then
-    echo "FAIL: $program is not built; build everything before running the tests"
-    exit 1
-fi
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-"$cpack" -G DEB --config "$config" -B "$tmp" >"$tmp/cpack.log" 2>&1 ||
-    { cat "$tmp/cpack.log"; exit 1; }
-debs=("$tmp"/*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    cat "$tmp/cpack.log"
-    echo "FAIL: expected one .deb in the output, found: ${debs[*]}"
-    exit 1
-fi
-deb=${debs[0]}
-echo "Package: $(basename "$deb")"
+source "$(dirname "${BASH_SOURCE[0]}")/build-package.sh"
 
 status=0
 dpkg-deb -c "$deb" >"$tmp/contents"

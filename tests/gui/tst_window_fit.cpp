@@ -363,16 +363,8 @@ void OtherFaces::statusPanelsHoldTheirLongestTexts() {
         QTest::mouseClick(bitButton(form, n), Qt::LeftButton);
     QCOMPARE(form.StatusBar1->panelText(1), QString("9.223.372.036.854.775.807"));
     QCOMPARE(form.StatusBar1->panelText(3), QString("4611686018427387904"));
-    for (int i = 0; i < form.StatusBar1->panelCount(); ++i) {
-        const QLabel* panel = form.StatusBar1->panel(i);
-        const int room = panel->contentsRect().width() - 2 * panel->margin() - panel->indent();
-        const int needed = panel->fontMetrics().horizontalAdvance(panel->text());
-        QVERIFY2(needed <= room, qPrintable(QString("panel %1: \"%2\" needs %3 px, has %4")
-                                                .arg(i)
-                                                .arg(panel->text())
-                                                .arg(needed)
-                                                .arg(room)));
-    }
+    const QString clipped = clippedStatusPanel(form);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
 }
 
 // ---------------------------------------------------------------------------
