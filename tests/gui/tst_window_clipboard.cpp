@@ -9,6 +9,7 @@
 #include "tstatusbar.h"
 #include "window_test_support.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,11 @@ void paste(TForm1& form, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(form.isVisible());
+}
+
+// What assistive technology is told as the widget's description.
+QString describedAs(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
 QMessageBox* pasteMessage(TForm1& form) {
@@ -266,7 +272,7 @@ void TestWindowClipboard::verdictsCarryTheirWorking() {
     for (const auto& verdict : shown) {
         QVERIFY(verdict.label->isVisible());
         QCOMPARE(verdict.label->toolTip(), verdict.working);
-        QCOMPARE(verdict.label->accessibleDescription(), verdict.working);
+        QCOMPARE(describedAs(verdict.label), verdict.working);
     }
     // Every verdict on screen explains itself.
     for (int k = 4; k <= 21; ++k) {
@@ -293,14 +299,14 @@ void TestWindowClipboard::wordLabelDescribesTheWholeWord() {
     const QString word = "eintausendfünfundzwanzig";
     for (QLabel* label : {form.WordLabel, form.StaticText28}) {
         QCOMPARE(label->toolTip(), word);
-        QCOMPARE(label->accessibleDescription(), word);
+        QCOMPARE(describedAs(label), word);
     }
     QCOMPARE(form.WordLabel->text(), QString("1 Tausend 025")); // the shown text stays
 
     QTest::mouseClick(form.OKBtn, Qt::LeftButton);
     QTest::mouseClick(form.RetryBtn, Qt::LeftButton);
     QCOMPARE(form.WordLabel->toolTip(), QString("null"));
-    QCOMPARE(form.WordLabel->accessibleDescription(), QString("null"));
+    QCOMPARE(describedAs(form.WordLabel), QString("null"));
 }
 
 QTEST_MAIN(TestWindowClipboard)
