@@ -40,15 +40,31 @@ constexpr RoleColours Colours[] = {
 
 } // namespace
 
-QPalette LightPalette() {
-    QPalette palette;
-    for (const RoleColours& colours : Colours) {
-        const QColor active = QColor::fromRgba(colours.active);
-        palette.setColor(QPalette::Active, colours.role, active);
-        palette.setColor(QPalette::Inactive, colours.role, active);
-        palette.setColor(QPalette::Disabled, colours.role, QColor::fromRgba(colours.disabled));
-    }
+const QPalette& LightPalette() {
+    static const QPalette palette = [] {
+        QPalette light;
+        for (const RoleColours& colours : Colours) {
+            const QColor active = QColor::fromRgba(colours.active);
+            light.setColor(QPalette::Active, colours.role, active);
+            light.setColor(QPalette::Inactive, colours.role, active);
+            light.setColor(QPalette::Disabled, colours.role, QColor::fromRgba(colours.disabled));
+        }
+        return light;
+    }();
     return palette;
+}
+
+QPalette LightPaletteOver(const QPalette& base) {
+    const QPalette& light = LightPalette();
+    QPalette over = base;
+    for (const RoleColours& colours : Colours) {
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor colour = light.color(group, colours.role);
+            if (over.color(group, colours.role).rgba() != colour.rgba())
+                over.setColor(group, colours.role, colour);
+        }
+    }
+    return over;
 }
 
 } // namespace bitorama

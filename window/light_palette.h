@@ -11,6 +11,12 @@ namespace bitorama {
 
 // The light palette of Qt's Fusion style, every colour of every group set,
 // with the window background in the button-face colour.
-QPalette LightPalette();
+const QPalette& LightPalette();
+
+// The light palette laid over base: only the colours that differ are set.
+// Where the desktop's palette is light already, the controls keep the
+// desktop's own palettes, and with them the style's cached pictures of
+// their faces; a window opened again draws no new ones.
+QPalette LightPaletteOver(const QPalette& base);
 
 } // namespace bitorama

@@ -167,7 +167,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFont(face(SansFace, DefaultPixels));
     // The window's own light palette, whatever the desktop's; its background
     // is the button face.
-    setPalette(bitorama::LightPalette());
+    setPalette(bitorama::LightPaletteOver(palette()));
     setAutoFillBackground(true);
     move(bitorama::DesignedFramePosition);
     resize(bitorama::DesignedClientSize);
