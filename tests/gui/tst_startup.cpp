@@ -67,12 +67,7 @@ Outcome run(const QString& program, const QStringList& arguments,
 // Runs a tool to its end and returns its standard output.
 QString toolOutput(const QString& tool, const QStringList& arguments,
                    const QProcessEnvironment& environment) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return run(tool, arguments, environment).out;
 }
 
 bool waylandPluginInstalled() {
