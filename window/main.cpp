@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "qt_texts.h"
 #include "startup.h"
 #include "tform1.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     if (!bitorama::PrepareDisplay(commandLine.platform))
         return 1;
     QApplication app(argc, argv);
+    bitorama::InstallQtGermanTexts(app);
     bitorama::DisplayOpened();
     TForm1 Form1;
     bitorama::SetWindowIconAfterFirstFrame(Form1);

@@ -259,7 +259,8 @@ void TestWindowClipboard::verdictsCarryTheirWorking() {
     setAllBits(form);
     QTest::mouseClick(form.TestAllBitBtn, Qt::LeftButton);
 
-    const QString digitSum = "Quersumme 9+2+2+3+3+7+2+0+3+6+8+5+4+7+7+5+8+0+7 = 88; ";
+    const QString digitSum = "Quersumme 9 + 2 + 2 + 3 + 3 + 7 + 2 + 0 + 3 + 6 + 8 + 5 + 4 + 7 + 7 "
+                             "+ 5 + 8 + 0 + 7 = 88; ";
     const struct {
         QLabel* label;
         QString working;
