@@ -7,6 +7,7 @@
 #include "tnumbermenu.h"
 #include "window_test_support.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QStyleOptionMenuItem>
 #include <QTest>
@@ -61,15 +62,22 @@ void TestWindowQtTexts::keyNamesAreGerman() {
 void TestWindowQtTexts::numberMenuShowsGermanKeys_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("heard");
     QTest::newRow("copy") << "CopyGroupedAction"
-                          << "Zahl kopieren\tStrg+C";
+                          << "Zahl kopieren\tStrg+C"
+                          << "Strg+C";
     QTest::newRow("paste") << "PasteAction"
-                           << "Zahl einfügen\tStrg+V";
+                           << "Zahl einfügen\tStrg+V"
+                           << "Strg+V";
+    QTest::newRow("no keys, the underlined letter") << "CopyDigitsAction"
+                                                    << "Ziffern kopieren"
+                                                    << "Alt+i";
 }
 
 void TestWindowQtTexts::numberMenuShowsGermanKeys() {
     QFETCH(QString, entry);
     QFETCH(QString, shown);
+    QFETCH(QString, heard);
     TForm1 form;
     showAndActivate(form);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
@@ -78,6 +86,22 @@ void TestWindowQtTexts::numberMenuShowsGermanKeys() {
     auto* action = form.numberMenu()->findChild<QAction*>(entry);
     QVERIFY(action != nullptr);
     QCOMPARE(MenuEntryText::of(form.numberMenu(), action).remove('&'), shown);
+
+    // A screen reader reaches the entry through the menu, as a menu entry
+    // that names its caption and its keys as the menu shows them.
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form.numberMenu());
+    QVERIFY(menu != nullptr);
+    QAccessibleInterface* item = menu->child(form.numberMenu()->actions().indexOf(action));
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->object(), action);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), shown.section('\t', 0, 0));
+    QCOMPARE(item->text(QAccessible::Accelerator), heard);
+    QCOMPARE(item->parent()->object(), form.numberMenu());
+    QVERIFY(!item->state().invisible);
+    QAccessibleActionInterface* press = item->actionInterface();
+    QVERIFY(press != nullptr);
+    QCOMPARE(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     form.numberMenu()->close();
 }
 
