@@ -246,9 +246,10 @@ void DescribeApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.bitorama"));
 }
 
-bool PrepareDisplay(const QString& platformArgument) {
-    if (platformArgument.isEmpty() && !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") &&
-        !isSet("WAYLAND_DISPLAY")) {
+bool PrepareDisplay(const QString& platformArgument, const QString& displayArgument) {
+    // Qt's xcb plugin opens the display named by -display before DISPLAY.
+    if (platformArgument.isEmpty() && displayArgument.isEmpty() && !isSet("QT_QPA_PLATFORM") &&
+        !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
         failLine(QStringLiteral(
             "Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY gesetzt)."));
         return false;
