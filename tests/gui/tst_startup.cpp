@@ -96,6 +96,8 @@ private slots:
     void missingPluginNamesItsPackage_data();
     void missingPluginNamesItsPackage();
     void windowCarriesDesktopIdentity();
+    void qtWarningsReachTheTerminal();
+    void qtOptionsReachQtWithoutDisplayVariable();
 
 private:
     QTemporaryDir runtimeDir_;
@@ -121,12 +123,12 @@ void TestStartup::commandLineNeedsNoDisplay_data() {
     QTest::newRow("unknown short option")
         << QStringList{"-x", "--help"} << 2 << QString() << "Unbekannte Option „-x“.";
     QTest::newRow("Qt option without its value")
-        << QStringList{"-platform"} << 2 << QString() << "Der Option „-platform“ fehlt ihr Wert.";
+        << QStringList{"-platform"} << 2 << QString() << "Der Option „-platform“ fehlt der Wert.";
     QTest::newRow("Qt option with its value after '='")
         << QStringList{"-platform=xcb"} << 2 << QString()
         << "Die Option „-platform“ erwartet ihren Wert als nächstes Argument.";
     QTest::newRow("value given to --version") << QStringList{"--version=2"} << 2 << QString()
-                                              << "Die Option „--version“ nimmt keinen Wert.";
+                                              << "Die Option „--version“ erwartet keinen Wert.";
     QTest::newRow("stray argument")
         << QStringList{"zahlen.txt"} << 2 << QString() << "Unerwartetes Argument „zahlen.txt“.";
 }
@@ -186,6 +188,9 @@ void TestStartup::failedStartNamesTheCause_data() {
     QTest::newRow("unreachable X display named with -display")
         << QStringList() << QStringList{"-platform", "xcb", "-display", ":9732"}
         << QStringList{"die X-Anzeige „:9732“ ist nicht erreichbar."};
+    QTest::newRow("unreachable X display named with -display alone")
+        << QStringList() << QStringList{"-display", ":9736"}
+        << QStringList{"Kein Fenster möglich: die X-Anzeige „:9736“ ist nicht erreichbar."};
     QTest::newRow("xcb asked for without DISPLAY")
         << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList()
         << QStringList{"keine X-Anzeige, denn DISPLAY ist nicht gesetzt."};
@@ -307,6 +312,62 @@ void TestStartup::windowCarriesDesktopIdentity() {
     for (const int side : {16, 32, 48, 64, 128})
         QVERIFY2(icon.contains(QString("Icon (%1 x %1)").arg(side)),
                  qPrintable(QString::number(side)));
+
+    program.kill();
+    program.waitForFinished();
+    server.terminate();
+    server.waitForFinished();
+}
+
+// Qt's warnings while the window opens are held back until it is open, and
+// then shown as usual: an unknown style is named on standard error.
+void TestStartup::qtWarningsReachTheTerminal() {
+    QProcess program;
+    program.setProcessEnvironment(
+        environmentWith(runtimeDir_.path(), {"QT_QPA_PLATFORM=offscreen"}));
+    program.start(QStringLiteral(BITORAMA_EXECUTABLE), {"-style", "keinstil"});
+    QVERIFY(program.waitForStarted());
+    QByteArray error;
+    QTRY_VERIFY_WITH_TIMEOUT((error += program.readAllStandardError()).contains("'keinstil'"),
+                             20000);
+    QVERIFY2(error.contains("invalid style override"), error.constData());
+    QCOMPARE(program.state(), QProcess::Running); // a warning, no reason to stop
+    program.kill();
+    program.waitForFinished();
+}
+
+// On a private Xvfb with DISPLAY unset: -display names the X display as it
+// does for Qt, and -qwindowgeometry gives the window its place and size.
+void TestStartup::qtOptionsReachQtWithoutDisplayVariable() {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xvfb.isEmpty() || xdotool.isEmpty())
+        QSKIP("needs Xvfb and xdotool (scripts/test installs them)");
+
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1600x900x24"});
+    QVERIFY(server.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
+    const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+
+    QProcess program;
+    program.setProcessEnvironment(bareEnvironment(runtimeDir_.path()));
+    program.start(
+        QStringLiteral(BITORAMA_EXECUTABLE),
+        {"-display", display, "-name", "bitorama-options", "-qwindowgeometry", "700x500+30+40"});
+    QVERIFY(program.waitForStarted());
+
+    const QProcessEnvironment tools = environmentWith(runtimeDir_.path(), {"DISPLAY=" + display});
+    const QString window =
+        toolOutput(xdotool, {"search", "--sync", "--classname", "^bitorama-options$"}, tools)
+            .section('\n', 0, 0);
+    QVERIFY2(!window.isEmpty(), qPrintable(program.readAllStandardError()));
+    QCOMPARE(program.state(), QProcess::Running);
+    QString geometry;
+    QTRY_VERIFY2_WITH_TIMEOUT((geometry = toolOutput(xdotool, {"getwindowgeometry", window}, tools))
+                                  .contains("Geometry: 700x500"),
+                              qPrintable(geometry), 20000);
+    QVERIFY2(geometry.contains("Position: 30,40"), qPrintable(geometry));
 
     program.kill();
     program.waitForFinished();
