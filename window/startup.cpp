@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -185,7 +186,12 @@ void holdingHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 
 // The program's icon from its pictures in the resources, each decoded only
 // when a size is asked for: Wayland and the offscreen platform never ask,
-// the xcb plugin hands every size to the window manager once.
+// the xcb plugin hands every size to the window manager once, in one
+// property. Up to 128 pixels: window managers draw the property's pictures
+// no larger, desktops take bigger ones from the icon theme the package
+// installs, and the 256-pixel picture alone would hold back more memory
+// while the property is built (its pixels three times over) than all the
+// smaller ones together.
 class IconPictures : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -193,10 +199,16 @@ public:
             return side >= std::max(size.width(), size.height());
         });
         const int side = fits == Sides.end() ? Sides.back() : *fits;
-        QPixmap picture(QStringLiteral(":/icons/%1x%1/org.example.bitorama.png").arg(side), "PNG");
-        if (picture.size() != size)
-            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return picture;
+        // Read as PNG and nothing else: a reader left to detect the format
+        // would load every image format plugin (and libjpeg) to ask each
+        // one first, which costs more memory than the pictures themselves.
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/org.example.bitorama.png").arg(side),
+                            QByteArrayLiteral("png"));
+        reader.setAutoDetectImageFormat(false);
+        const QSize scaled = QSize(side, side).scaled(size, Qt::KeepAspectRatio);
+        if (scaled.width() != side)
+            reader.setScaledSize(scaled);
+        return QPixmap::fromImage(reader.read());
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -211,7 +223,7 @@ public:
     QIconEngine* clone() const override { return new IconPictures; }
 
 private:
-    static constexpr std::array Sides = {16, 32, 48, 64, 128, 256};
+    static constexpr std::array Sides = {16, 32, 48, 64, 128};
 };
 
 // Gives the application its icon once the window it watches has painted its

@@ -265,7 +265,7 @@ void TestStartup::missingPluginNamesItsPackage() {
 }
 
 // On a private Xvfb: the window's X11 class is the one the desktop entry
-// names in StartupWMClass, it gets the icon in every size, and Qt's own
+// names in StartupWMClass, it gets the icon in its sizes, and Qt's own
 // options reach Qt (-name becomes the class's instance part).
 void TestStartup::windowCarriesDesktopIdentity() {
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
@@ -303,15 +303,17 @@ void TestStartup::windowCarriesDesktopIdentity() {
     QCOMPARE(toolOutput(xprop, {"-id", window, "WM_CLASS"}, environment).trimmed(),
              QString("WM_CLASS(STRING) = \"bitorama-test\", \"%1\"").arg(wmClass));
 
-    // The icon follows the first frame.
+    // The icon follows the first frame, in each size a window manager draws
+    // from it; larger ones come from the icon theme.
     QString icon;
     QTRY_VERIFY_WITH_TIMEOUT(
         (icon = toolOutput(xprop, {"-len", "1000000", "-id", window, "_NET_WM_ICON"}, environment))
-            .contains("Icon (256 x 256)"),
+            .contains("Icon (128 x 128)"),
         20000);
-    for (const int side : {16, 32, 48, 64, 128})
+    for (const int side : {16, 32, 48, 64})
         QVERIFY2(icon.contains(QString("Icon (%1 x %1)").arg(side)),
                  qPrintable(QString::number(side)));
+    QCOMPARE(icon.count("Icon ("), 5);
 
     program.kill();
     program.waitForFinished();
