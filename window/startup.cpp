@@ -141,7 +141,7 @@ QString describe(const Attempt& attempt, const QString& available) {
                 .arg(name);
         }
         if (attempt.display.isEmpty())
-            return QStringLiteral("keine X-Anzeige, denn DISPLAY ist nicht gesetzt");
+            return QStringLiteral("es gibt keine X-Anzeige, denn DISPLAY ist nicht gesetzt");
         return QStringLiteral("die X-Anzeige „%1“ ist nicht erreichbar").arg(attempt.display);
     case Attempt::Failed:
         break;
@@ -161,7 +161,11 @@ QString failure(const std::vector<HeldMessage>& messages, const QString& fatal) 
     QStringList causes;
     for (const Attempt& attempt : attempts)
         causes << describe(attempt, available);
-    return QStringLiteral("Kein Fenster möglich: %1.").arg(causes.join(QStringLiteral("; ")));
+    // Each cause is a whole sentence; the first, after the colon, starts
+    // with a capital.
+    QString told = causes.join(QStringLiteral("; "));
+    told[0] = told[0].toUpper();
+    return QStringLiteral("Kein Fenster möglich: %1.").arg(told);
 }
 
 // Qt reports a display it cannot open with a few warnings and then a fatal

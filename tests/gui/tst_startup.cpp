@@ -184,22 +184,24 @@ void TestStartup::failedStartNamesTheCause_data() {
         << QStringList{"Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY"};
     QTest::newRow("unreachable X display")
         << QStringList{"DISPLAY=:9731"} << QStringList()
-        << QStringList{"Kein Fenster möglich: die X-Anzeige „:9731“ ist nicht erreichbar."};
+        << QStringList{"Kein Fenster möglich: Die X-Anzeige „:9731“ ist nicht erreichbar."};
     QTest::newRow("unreachable X display named with -display")
         << QStringList() << QStringList{"-platform", "xcb", "-display", ":9732"}
-        << QStringList{"die X-Anzeige „:9732“ ist nicht erreichbar."};
+        << QStringList{"Die X-Anzeige „:9732“ ist nicht erreichbar."};
     QTest::newRow("unreachable X display named with -display alone")
         << QStringList() << QStringList{"-display", ":9736"}
-        << QStringList{"Kein Fenster möglich: die X-Anzeige „:9736“ ist nicht erreichbar."};
+        << QStringList{"Kein Fenster möglich: Die X-Anzeige „:9736“ ist nicht erreichbar."};
     QTest::newRow("xcb asked for without DISPLAY")
         << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList()
-        << QStringList{"keine X-Anzeige, denn DISPLAY ist nicht gesetzt."};
+        << QStringList{"Kein Fenster möglich: Es gibt keine X-Anzeige, denn DISPLAY ist nicht "
+                       "gesetzt."};
     QTest::newRow("unknown platform named with -platform")
         << QStringList() << QStringList{"-platform", "foo"}
-        << QStringList{"die Qt-Plattform „foo“ gibt es nicht (vorhanden: ", "offscreen", "xcb"};
+        << QStringList{"Kein Fenster möglich: Die Qt-Plattform „foo“ gibt es nicht (vorhanden: ",
+                       "offscreen", "xcb"};
     QTest::newRow("unknown platform in QT_QPA_PLATFORM")
         << QStringList{"QT_QPA_PLATFORM=foo", "DISPLAY=:9733"} << QStringList()
-        << QStringList{"die Qt-Plattform „foo“ gibt es nicht"};
+        << QStringList{"Kein Fenster möglich: Die Qt-Plattform „foo“ gibt es nicht"};
     QTest::newRow("unreachable Wayland display only")
         << QStringList{"WAYLAND_DISPLAY=" + nowhere} << QStringList() << waylandCause;
     QTest::newRow("wayland asked for, unreachable Wayland display")
@@ -229,7 +231,7 @@ void TestStartup::missingPluginNamesItsPackage_data() {
 
     QTest::newRow("Wayland session without the Wayland plugin")
         << QStringList{"WAYLAND_DISPLAY=wayland-0"} << QStringList()
-        << QStringList{"Kein Fenster möglich: das Qt-Plattform-Plugin „wayland“ fehlt, es kommt "
+        << QStringList{"Kein Fenster möglich: Das Qt-Plattform-Plugin „wayland“ fehlt, es kommt "
                        "mit dem Debian-Paket qt6-wayland."};
     QTest::newRow("wayland asked for without the Wayland plugin")
         << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:9735"}
