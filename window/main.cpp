@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     if (commandLine.exitCode)
         return *commandLine.exitCode;
     bitorama::DescribeApplication();
-    if (!bitorama::PrepareDisplay(commandLine.platform))
+    if (!bitorama::PrepareDisplay(commandLine.platform, commandLine.display))
         return 1;
     QApplication app(argc, argv);
     bitorama::InstallQtGermanTexts(app);
