@@ -180,8 +180,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     createStatusBar();
     createSelectorKeys();
     createClipboardKeys();
-    render(true);
-    fitStaticTexts();
 
     // The button row of a picture-button form: the default button answers
     // Enter whenever the focus is not on another button, and shows it.
@@ -192,6 +190,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         });
 
     FormCreate(this);
+    // Measured once the labels hold the texts rendered at start.
+    fitStaticTexts();
 }
 
 // Deleting the focused control moves the focus, and OKBtn may be gone by then.
@@ -549,8 +549,9 @@ void TForm1::placeOnScreen() {
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     FrameUnknown_ = frame.isNull();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const bitorama::WindowPlacement placement =
-        bitorama::PlaceWindow(screen()->availableGeometry(), frame, extent, StatusBarHeight);
+    const bitorama::WindowPlacement placement = bitorama::PlaceWindow(
+        screen()->availableGeometry(), frame,
+        {bitorama::DesignedFramePosition, bitorama::DesignedClientSize, StatusBarHeight, extent});
     if (placement.clientSize != size())
         resize(placement.clientSize);
     if (placement.framePosition != pos())
