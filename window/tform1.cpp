@@ -10,6 +10,7 @@
 #include "tgroupbox.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
+#include "window_placement.h"
 
 #include "divisibility/rule_selector.h"
 #include "divisibility/test_runs.h"
@@ -605,7 +606,7 @@ void TForm1::render(bool everything) {
         }
         SpelledOut_ = Register_.TotalValue;
     }
-    for (int n = 0; n < bitorama::BitCount && BitRow != nullptr; ++n) {
+    for (int n = 0; n < bitorama::BitCount; ++n) {
         const bitorama::Rgb fill = d.BitShapes[static_cast<std::size_t>(n)];
         if (everything || fill != shown.BitShapes[static_cast<std::size_t>(n)])
             BitRow->showState(n, QColor(fill.r, fill.g, fill.b), bitorama::IsSet(d, n));
