@@ -18,46 +18,6 @@ bool DesignedFaceInstalled(const QFont& font) {
     return QFontInfo(font).family() == font.family();
 }
 
-ScrollBarNeed NeededScrollBars(QSize client, QSize content, int statusBarHeight,
-                               int scrollBarExtent) {
-    const int width = client.width();
-    const int height = client.height() - statusBarHeight;
-    ScrollBarNeed need;
-    need.horizontal = width < content.width();
-    need.vertical = height - (need.horizontal ? scrollBarExtent : 0) < content.height();
-    // A vertical bar takes width, which may call for the horizontal one.
-    if (need.vertical && !need.horizontal)
-        need.horizontal = width - scrollBarExtent < content.width();
-    need.viewport = QSize(width - (need.vertical ? scrollBarExtent : 0),
-                          height - (need.horizontal ? scrollBarExtent : 0));
-    return need;
-}
-
-WindowPlacement PlaceWindow(const QRect& available, const QMargins& frame, int scrollBarExtent,
-                            int statusBarHeight) {
-    const QSize design = DesignedClientSize;
-    if (available.contains(QRect(DesignedFramePosition, design.grownBy(frame))))
-        return {DesignedFramePosition, design};
-
-    // The largest client area whose frame fits, and the scroll bars it needs.
-    const QSize room = available.size().shrunkBy(frame);
-    const QSize content(design.width(), design.height() - statusBarHeight);
-    const ScrollBarNeed need = NeededScrollBars(room, content, statusBarHeight, scrollBarExtent);
-    const QSize client = QSize(design.width() + (need.vertical ? scrollBarExtent : 0),
-                               design.height() + (need.horizontal ? scrollBarExtent : 0))
-                             .boundedTo(room);
-
-    const QSize outer = client.grownBy(frame);
-    const auto nearest = [](int designed, int first, int length, int extent) {
-        return std::clamp(designed, first, first + std::max(0, length - extent));
-    };
-    return {
-        QPoint(
-            nearest(DesignedFramePosition.x(), available.x(), available.width(), outer.width()),
-            nearest(DesignedFramePosition.y(), available.y(), available.height(), outer.height())),
-        client};
-}
-
 namespace {
 
 struct Placed {

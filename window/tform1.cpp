@@ -10,6 +10,7 @@
 #include "tgroupbox.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
+#include "window_placement.h"
 
 #include "divisibility/rule_selector.h"
 #include "divisibility/test_runs.h"
@@ -180,8 +181,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     createStatusBar();
     createSelectorKeys();
     createClipboardKeys();
-    render(true);
-    fitStaticTexts();
 
     // The button row of a picture-button form: the default button answers
     // Enter whenever the focus is not on another button, and shows it.
@@ -192,6 +191,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         });
 
     FormCreate(this);
+    // Measured once the labels hold the texts rendered at start.
+    fitStaticTexts();
 }
 
 // Deleting the focused control moves the focus, and OKBtn may be gone by then.
@@ -550,8 +551,9 @@ void TForm1::placeOnScreen() {
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     FrameUnknown_ = frame.isNull();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const bitorama::WindowPlacement placement =
-        bitorama::PlaceWindow(screen()->availableGeometry(), frame, extent, StatusBarHeight);
+    const bitorama::WindowPlacement placement = bitorama::PlaceWindow(
+        screen()->availableGeometry(), frame,
+        {bitorama::DesignedFramePosition, bitorama::DesignedClientSize, StatusBarHeight, extent});
     if (placement.clientSize != size())
         resize(placement.clientSize);
     if (placement.framePosition != pos())
@@ -605,7 +607,7 @@ void TForm1::render(bool everything) {
         }
         SpelledOut_ = Register_.TotalValue;
     }
-    for (int n = 0; n < bitorama::BitCount && BitRow != nullptr; ++n) {
+    for (int n = 0; n < bitorama::BitCount; ++n) {
         const bitorama::Rgb fill = d.BitShapes[static_cast<std::size_t>(n)];
         if (everything || fill != shown.BitShapes[static_cast<std::size_t>(n)])
             BitRow->showState(n, QColor(fill.r, fill.g, fill.b), bitorama::IsSet(d, n));
