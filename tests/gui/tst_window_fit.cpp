@@ -439,6 +439,8 @@ private slots:
     void fitsTheScreen_data();
     void fitsTheScreen();
     void shrinkingScrollsInsteadOfCovering();
+    void nothingShowsThroughTheStatusBar();
+    void keysBringTheFocusIntoView();
     void darkPaletteKeepsTheDesignedLook();
     void disabledEditsShowTheirValuesInTheTextColour();
     void otherFacesClipNothing();
@@ -547,6 +549,41 @@ void TestWindowFit::shrinkingScrollsInsteadOfCovering() {
     QCOMPARE(form.Panel1->pos(), QPoint(8, 8));
     QCOMPARE(form.StatusBar1->geometry(), QRect(0, 581, 1800, 19));
     QCOMPARE(form.StatusBar1->panel(0)->x(), 0);
+}
+
+// In a shrunk window the content lies behind the status bar; none of it may
+// show between the scroll bar and the panels.
+void TestWindowFit::nothingShowsThroughTheStatusBar() {
+    TForm1 form;
+    showAndActivate(form);
+    form.resize(600, 400);
+    QTRY_VERIFY(showing(scrollBar(form, Qt::Vertical)));
+    scrollBar(form, Qt::Vertical)->setValue(60); // a rule's text behind the bar
+    const QRect bar = form.StatusBar1->geometry();
+    const QImage withContent = picture(form).copy(bar);
+    form.Panel1->hide();
+    const QImage withoutContent = picture(form).copy(bar);
+    QCOMPARE(differingPixels(withContent, withoutContent), 0);
+}
+
+// Every key that moves the focus, or keeps it where it is, shows the focused
+// control, also where the focus was scrolled out of view first.
+void TestWindowFit::keysBringTheFocusIntoView() {
+    TForm1 form;
+    showAndActivate(form);
+    form.resize(600, 400);
+    QTRY_VERIFY(showing(scrollBar(form, Qt::Horizontal)));
+    QScrollBar* horizontal = scrollBar(form, Qt::Horizontal);
+    for (const auto& [start, key] : {std::pair{0, Qt::Key_End}, std::pair{62, Qt::Key_Home},
+                                     std::pair{0, Qt::Key_Up}, std::pair{0, Qt::Key_Right}}) {
+        bitButton(form, start)->setFocus(Qt::OtherFocusReason);
+        // Scrolled away by hand, then the key.
+        horizontal->setValue(start == 0 ? 0 : horizontal->maximum());
+        QVERIFY(!inView(form, bitButton(form, start)));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QWidget* focus = QApplication::focusWidget();
+        QTRY_VERIFY2(inView(form, focus), qPrintable(focus->objectName()));
+    }
 }
 
 void TestWindowFit::darkPaletteKeepsTheDesignedLook() {
