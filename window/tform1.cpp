@@ -519,6 +519,16 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 // As designed or larger, only the status bar follows the size. Smaller, the
 // client area scrolls; from then on the scroller lays the window out.
 void TForm1::resizeEvent(QResizeEvent*) {
+    // A window manager that places the window after it was fitted may hand
+    // it back its earlier, designed size on a screen too small for it;
+    // whatever the order, it is fitted again.
+    if (Placed_) {
+        const QMargins frame =
+            windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+        const QSize room = screen()->availableGeometry().size().shrunkBy(frame);
+        if (width() > room.width() || height() > room.height())
+            QTimer::singleShot(0, this, &TForm1::placeOnScreen);
+    }
     const QSize design = bitorama::DesignedClientSize;
     if (Scroller_ == nullptr && width() >= design.width() && height() >= design.height()) {
         StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);

@@ -188,6 +188,7 @@ private slots:
     void everyControlCanBeReachedAndWorks();
     void focusBringsControlsIntoView();
     void wheelScrollsWhereverThereIsABar();
+    void fitHoldsAgainstALateResize();
 };
 
 void FitOnThisScreen::opensWholeInsideTheAvailableArea() {
@@ -267,6 +268,18 @@ void FitOnThisScreen::focusBringsControlsIntoView() {
     QTRY_VERIFY(inView(form, form.OKBtn));
     bitButton(form, 0)->setFocus(Qt::BacktabFocusReason);
     QTRY_VERIFY(inView(form, bitButton(form, 0)));
+}
+
+// A window manager that answers the first placement late hands the window
+// its designed size again after it was fitted; it is fitted once more.
+void FitOnThisScreen::fitHoldsAgainstALateResize() {
+    TForm1 form;
+    showAndActivate(form);
+    const QSize fitted = form.size();
+    form.resize(Design);
+    const QRect available = form.screen()->availableGeometry();
+    QTRY_VERIFY(available.contains(form.frameGeometry()));
+    QCOMPARE(form.size(), fitted);
 }
 
 // The wheel turned down over the client area scrolls down where there is a
