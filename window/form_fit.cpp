@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace bitorama {
 
@@ -85,7 +86,9 @@ void GrowStaticTexts(const QList<QLabel*>& staticTexts, const QList<QLabel*>& fo
 
     // Rightwards: a text that has grown or moved and runs into the next one
     // on its line pushes it on.
-    QList<bool> moved(line.size(), false);
+    // std::vector rather than QList<bool>(n, value): g++ 14 follows that
+    // constructor's fill into a bogus -Wstringop-overflow report.
+    std::vector<bool> moved(static_cast<std::size_t>(line.size()), false);
     for (qsizetype i = 0; i < line.size(); ++i) {
         const bool hasGrown = std::any_of(grown.cbegin(), grown.cend(),
                                           [&](const auto& g) { return g.first == line[i].label; });
@@ -103,7 +106,7 @@ void GrowStaticTexts(const QList<QLabel*>& staticTexts, const QList<QLabel*>& fo
     }
     // Leftwards: a text past its parent's inner edge moves back inside, and
     // pushes what precedes it on its line back with it.
-    QList<bool> movedLeft(line.size(), false);
+    std::vector<bool> movedLeft(static_cast<std::size_t>(line.size()), false);
     for (qsizetype j = line.size() - 1; j >= 0; --j) {
         QLabel* label = line[j].label;
         const int edge = label->parentWidget()->width() - 3; // inside the frame's edge

@@ -425,7 +425,8 @@ QString TForm1::numberText(NumberForm form) const {
     case NumberForm::Digits:
         return QString::fromStdString(bitorama::PlainDecimalText(Register_.TotalValue));
     case NumberForm::Hex:
-        return HEXEdit->text();
+        // With its prefix, so that pasting it back reads it as hexadecimal.
+        return QString::fromStdString(bitorama::PrefixedHexText(Register_.TotalValue));
     case NumberForm::Word:
         return WordLabel->text();
     case NumberForm::SpelledOut:
@@ -450,10 +451,10 @@ void TForm1::PasteNumber(QObject*) {
         return;
     }
     keepLightLook();
-    auto* box = new QMessageBox(
-        QMessageBox::Warning, QStringLiteral("Zahl einfügen"),
-        QString::fromStdString(bitorama::NumberRefusalMessage(number.Refusal, text)),
-        QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Zahl einfügen"),
+                        QString::fromStdString(bitorama::NumberRefusalMessage(number, text)),
+                        QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("PasteMessage"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
