@@ -1,6 +1,11 @@
 #include "light_palette.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolTip>
 
 namespace bitorama {
 
@@ -38,6 +43,33 @@ constexpr RoleColours Colours[] = {
     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
 };
 
+// The kinds of widget a platform theme may give palettes of their own, and
+// the ones the window and its menu and message boxes are made of.
+const char* const PaletteClasses[] = {
+    "QWidget",      "QAbstractButton",   "QPushButton",
+    "QToolButton",  "QCheckBox",         "QRadioButton",
+    "QLabel",       "QLineEdit",         "QTextEdit",
+    "QTextControl", "QGroupBox",         "QScrollBar",
+    "QMenu",        "QMenuBar",          "QMessageBox",
+    "QDialog",      "QMessageBoxLabel",  "QDialogButtonBox",
+    "QHeaderView",  "QAbstractItemView", "QComboBox",
+    "QTabBar",      "QTipLabel",
+};
+
+// The Fusion style this program set, once it had to; a style sheet set for
+// the application wraps it in a style of its own.
+QPointer<QStyle>& ownStyle() {
+    static QPointer<QStyle> style;
+    return style;
+}
+
+bool isLightStyle(const QStyle* style) {
+    const QStyle* own = ownStyle();
+    if (own != nullptr && (style == own || own->parent() == style))
+        return true;
+    return style->name() == QLatin1String("fusion");
+}
+
 } // namespace
 
 const QPalette& LightPalette() {
@@ -65,6 +97,28 @@ QPalette LightPaletteOver(const QPalette& base) {
         }
     }
     return over;
+}
+
+void KeepLightLook() {
+    if (!isLightStyle(QApplication::style())) {
+        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        ownStyle() = fusion;
+        QApplication::setStyle(fusion);
+    }
+    const QPalette application = QApplication::palette();
+    const QPalette light = LightPaletteOver(application);
+    if (!(light == application))
+        QApplication::setPalette(light);
+    for (const char* className : PaletteClasses) {
+        const QPalette own = QApplication::palette(className);
+        const QPalette lightOwn = LightPaletteOver(own);
+        if (!(lightOwn == own))
+            QApplication::setPalette(lightOwn, className);
+    }
+    const QPalette tip = QToolTip::palette();
+    const QPalette lightTip = LightPaletteOver(tip);
+    if (!(lightTip == tip))
+        QToolTip::setPalette(lightTip);
 }
 
 } // namespace bitorama

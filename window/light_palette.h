@@ -19,4 +19,13 @@ const QPalette& LightPalette();
 // their faces; a window opened again draws no new ones.
 QPalette LightPaletteOver(const QPalette& base);
 
+// The program's look for the whole application: the Fusion style and the
+// light palette, for the application, for the kinds of widget a platform
+// theme gives palettes of their own, and for tooltips. The window, its
+// number menu, its tooltips and its message boxes then look alike whatever
+// style (-style), style sheet (-stylesheet) or palette the desktop or the
+// user set. Nothing is set that is so already, so a light desktop keeps its
+// own style and palettes. Call it again whenever one of them has changed.
+void KeepLightLook();
+
 } // namespace bitorama

@@ -31,7 +31,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWindow>
 #include <QtMath>
 
@@ -166,9 +168,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Anwendung der Zifferkunde auf sehr große Zahlen"));
     setFont(face(SansFace, DefaultPixels));
-    // The window's own light palette, whatever the desktop's; its background
-    // is the button face.
-    setPalette(bitorama::LightPaletteOver(palette()));
+    // The program's light look, whatever the desktop's; the window's
+    // background is the button face.
+    keepLightLook();
     setAutoFillBackground(true);
     move(bitorama::DesignedFramePosition);
     resize(bitorama::DesignedClientSize);
@@ -193,6 +195,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     FormCreate(this);
     // Measured once the labels hold the texts rendered at start.
     fitStaticTexts();
+    for (QLabel* label : VerdictTexts_)
+        label->installEventFilter(this);
+    for (QLabel* label : {WordLabel, StaticText28})
+        label->installEventFilter(this);
 }
 
 // Deleting the focused control moves the focus, and OKBtn may be gone by then.
@@ -444,6 +450,7 @@ void TForm1::PasteNumber(QObject*) {
         render();
         return;
     }
+    keepLightLook();
     auto* box =
         new QMessageBox(QMessageBox::Warning, QStringLiteral("Zahl einfügen"),
                         QString::fromStdString(bitorama::NumberRefusalMessage(number, text)),
@@ -459,6 +466,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TForm1::showNumberMenu(const QPoint& globalPos) {
+    keepLightLook(); // a palette set since without notice to the window
     if (NumberMenu_ == nullptr) {
         NumberMenu_ = new TNumberMenu(this);
         connect(NumberMenu_, &TNumberMenu::copyRequested, this, &TForm1::CopyNumber);
@@ -512,6 +520,16 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 // As designed or larger, only the status bar follows the size. Smaller, the
 // client area scrolls; from then on the scroller lays the window out.
 void TForm1::resizeEvent(QResizeEvent*) {
+    // A window manager that places the window after it was fitted may hand
+    // it back its earlier, designed size on a screen too small for it;
+    // whatever the order, it is fitted again.
+    if (Placed_) {
+        const QMargins frame =
+            windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+        const QSize room = screen()->availableGeometry().size().shrunkBy(frame);
+        if (width() > room.width() || height() > room.height())
+            QTimer::singleShot(0, this, &TForm1::placeOnScreen);
+    }
     const QSize design = bitorama::DesignedClientSize;
     if (Scroller_ == nullptr && width() >= design.width() && height() >= design.height()) {
         StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
@@ -532,6 +550,57 @@ void TForm1::showEvent(QShowEvent* event) {
     // A window that opens scrolled shows where the keyboard focus is.
     if (Scroller_ != nullptr && focusWidget() != nullptr)
         Scroller_->ensureVisible(focusWidget());
+}
+
+// A style, palette or style sheet set while the window is open (by the
+// desktop, late at start, or by hand) would change its look; the light look
+// is laid over it again once the change has been handled everywhere.
+// A label's tooltip is shown in the light look, whatever palette was set
+// since, and a long one, such as the spelled-out word of a large number, is
+// wrapped at a readable width rather than shown as one line across the
+// screen.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (label != nullptr && event->type() == QEvent::ToolTip) {
+        keepLightLook();
+        const QString tip = label->toolTip();
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           QStringLiteral("<p>") + tip.toHtmlEscaped() + QStringLiteral("</p>"),
+                           label);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ThemeChange:
+        keepLightLookLater();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::keepLightLookLater() {
+    if (LookPending_)
+        return;
+    LookPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        LookPending_ = false;
+        keepLightLook();
+    });
+}
+
+void TForm1::keepLightLook() {
+    bitorama::KeepLightLook();
+    const QPalette light = bitorama::LightPaletteOver(palette());
+    if (!(light == palette()))
+        setPalette(light);
 }
 
 // Once the window manager has put its frame around the window, the frame

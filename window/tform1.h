@@ -116,6 +116,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createHeader();
@@ -130,6 +132,8 @@ private:
     void createClipboardKeys();
     void showNumberMenu(const QPoint& globalPos);
     void render(bool everything = false);
+    void keepLightLook();
+    void keepLightLookLater();
 
     bitorama::NumberRegister Register_;
     bitorama::Display Display_;
@@ -142,4 +146,5 @@ private:
     TFormScroller* Scroller_ = nullptr;
     bool Placed_ = false;       // placed on its screen when first shown
     bool FrameUnknown_ = false; // placed before the window manager added its frame
+    bool LookPending_ = false;  // the light look is laid on again once events are handled
 };

@@ -55,6 +55,12 @@ TFormScroller::TFormScroller(QWidget* form, QWidget* content, QPoint origin, QSi
             ensureVisible(now);
     });
     Form_->installEventFilter(this);
+    // A key that keeps the focus where it is changes no focus; each control
+    // that can take the focus reports its keys.
+    for (QWidget* control : Content_->findChildren<QWidget*>()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
+    }
 }
 
 void TFormScroller::layout() {
@@ -99,6 +105,18 @@ void TFormScroller::ensureVisible(const QWidget* widget) {
 // A wheel turned over the client area and taken by no control scrolls it:
 // vertically where it can, otherwise sideways.
 bool TFormScroller::eventFilter(QObject* watched, QEvent* event) {
+    // Once the key has done its work, the focused control is shown.
+    if (watched != Form_ && event->type() == QEvent::KeyPress) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QWidget* focus = QApplication::focusWidget();
+                if (focus != nullptr && Form_->isVisible() && Content_->isAncestorOf(focus))
+                    ensureVisible(focus);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
     if (watched == Form_ && event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const bool sideways = wheel->angleDelta().x() != 0 || !Vertical_->isVisible();

@@ -24,6 +24,9 @@ TStatusBar::TStatusBar(const QList<int>& panelWidths, QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Panels_.append(label);
     }
+    // In a window that scrolls, the content lies behind the bar; the gap
+    // above the panels hides it too.
+    setAutoFillBackground(true);
     Grip_->setObjectName(QStringLiteral("SizeGrip"));
     Grip_->raise();
 }

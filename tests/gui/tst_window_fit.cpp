@@ -116,28 +116,6 @@ void reachAndClick(TForm1& form, QWidget* widget) {
     clickAt(form, middle);
 }
 
-QPalette darkPalette() {
-    QPalette dark;
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        dark.setColor(group, QPalette::Window, QColor(53, 53, 53));
-        dark.setColor(group, QPalette::WindowText, QColor(238, 238, 236));
-        dark.setColor(group, QPalette::Base, QColor(45, 45, 45));
-        dark.setColor(group, QPalette::AlternateBase, QColor(60, 60, 60));
-        dark.setColor(group, QPalette::Text, QColor(238, 238, 236));
-        dark.setColor(group, QPalette::Button, QColor(60, 60, 60));
-        dark.setColor(group, QPalette::ButtonText, QColor(238, 238, 236));
-        dark.setColor(group, QPalette::Light, QColor(80, 80, 80));
-        dark.setColor(group, QPalette::Midlight, QColor(70, 70, 70));
-        dark.setColor(group, QPalette::Mid, QColor(40, 40, 40));
-        dark.setColor(group, QPalette::Dark, QColor(30, 30, 30));
-        dark.setColor(group, QPalette::Shadow, QColor(0, 0, 0));
-        dark.setColor(group, QPalette::Highlight, QColor(21, 83, 158));
-    }
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
-    return dark;
-}
-
 double luminance(const QColor& colour) {
     const auto channel = [](double c) {
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -210,6 +188,7 @@ private slots:
     void everyControlCanBeReachedAndWorks();
     void focusBringsControlsIntoView();
     void wheelScrollsWhereverThereIsABar();
+    void fitHoldsAgainstALateResize();
 };
 
 void FitOnThisScreen::opensWholeInsideTheAvailableArea() {
@@ -289,6 +268,18 @@ void FitOnThisScreen::focusBringsControlsIntoView() {
     QTRY_VERIFY(inView(form, form.OKBtn));
     bitButton(form, 0)->setFocus(Qt::BacktabFocusReason);
     QTRY_VERIFY(inView(form, bitButton(form, 0)));
+}
+
+// A window manager that answers the first placement late hands the window
+// its designed size again after it was fitted; it is fitted once more.
+void FitOnThisScreen::fitHoldsAgainstALateResize() {
+    TForm1 form;
+    showAndActivate(form);
+    const QSize fitted = form.size();
+    form.resize(Design);
+    const QRect available = form.screen()->availableGeometry();
+    QTRY_VERIFY(available.contains(form.frameGeometry()));
+    QCOMPARE(form.size(), fitted);
 }
 
 // The wheel turned down over the client area scrolls down where there is a
@@ -461,6 +452,8 @@ private slots:
     void fitsTheScreen_data();
     void fitsTheScreen();
     void shrinkingScrollsInsteadOfCovering();
+    void nothingShowsThroughTheStatusBar();
+    void keysBringTheFocusIntoView();
     void darkPaletteKeepsTheDesignedLook();
     void disabledEditsShowTheirValuesInTheTextColour();
     void otherFacesClipNothing();
@@ -569,6 +562,41 @@ void TestWindowFit::shrinkingScrollsInsteadOfCovering() {
     QCOMPARE(form.Panel1->pos(), QPoint(8, 8));
     QCOMPARE(form.StatusBar1->geometry(), QRect(0, 581, 1800, 19));
     QCOMPARE(form.StatusBar1->panel(0)->x(), 0);
+}
+
+// In a shrunk window the content lies behind the status bar; none of it may
+// show between the scroll bar and the panels.
+void TestWindowFit::nothingShowsThroughTheStatusBar() {
+    TForm1 form;
+    showAndActivate(form);
+    form.resize(600, 400);
+    QTRY_VERIFY(showing(scrollBar(form, Qt::Vertical)));
+    scrollBar(form, Qt::Vertical)->setValue(60); // a rule's text behind the bar
+    const QRect bar = form.StatusBar1->geometry();
+    const QImage withContent = picture(form).copy(bar);
+    form.Panel1->hide();
+    const QImage withoutContent = picture(form).copy(bar);
+    QCOMPARE(differingPixels(withContent, withoutContent), 0);
+}
+
+// Every key that moves the focus, or keeps it where it is, shows the focused
+// control, also where the focus was scrolled out of view first.
+void TestWindowFit::keysBringTheFocusIntoView() {
+    TForm1 form;
+    showAndActivate(form);
+    form.resize(600, 400);
+    QTRY_VERIFY(showing(scrollBar(form, Qt::Horizontal)));
+    QScrollBar* horizontal = scrollBar(form, Qt::Horizontal);
+    for (const auto& [start, key] : {std::pair{0, Qt::Key_End}, std::pair{62, Qt::Key_Home},
+                                     std::pair{0, Qt::Key_Up}, std::pair{0, Qt::Key_Right}}) {
+        bitButton(form, start)->setFocus(Qt::OtherFocusReason);
+        // Scrolled away by hand, then the key.
+        horizontal->setValue(start == 0 ? 0 : horizontal->maximum());
+        QVERIFY(!inView(form, bitButton(form, start)));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QWidget* focus = QApplication::focusWidget();
+        QTRY_VERIFY2(inView(form, focus), qPrintable(focus->objectName()));
+    }
 }
 
 void TestWindowFit::darkPaletteKeepsTheDesignedLook() {

@@ -5,6 +5,7 @@
 #include "tstatusbar.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
@@ -32,4 +33,29 @@ inline QString clippedStatusPanel(const TForm1& form) {
                 .arg(room);
     }
     return {};
+}
+
+// A dark desktop's palette, every group set.
+inline QPalette darkPalette() {
+    QPalette dark;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(group, QPalette::WindowText, QColor(238, 238, 236));
+        dark.setColor(group, QPalette::Base, QColor(45, 45, 45));
+        dark.setColor(group, QPalette::AlternateBase, QColor(60, 60, 60));
+        dark.setColor(group, QPalette::Text, QColor(238, 238, 236));
+        dark.setColor(group, QPalette::Button, QColor(60, 60, 60));
+        dark.setColor(group, QPalette::ButtonText, QColor(238, 238, 236));
+        dark.setColor(group, QPalette::Light, QColor(80, 80, 80));
+        dark.setColor(group, QPalette::Midlight, QColor(70, 70, 70));
+        dark.setColor(group, QPalette::Mid, QColor(40, 40, 40));
+        dark.setColor(group, QPalette::Dark, QColor(30, 30, 30));
+        dark.setColor(group, QPalette::Shadow, QColor(0, 0, 0));
+        dark.setColor(group, QPalette::Highlight, QColor(21, 83, 158));
+        dark.setColor(group, QPalette::ToolTipBase, QColor(40, 40, 40));
+        dark.setColor(group, QPalette::ToolTipText, QColor(238, 238, 236));
+    }
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    return dark;
 }
