@@ -8,6 +8,7 @@
 #include "tbitrow.h"
 #include "tbitshape.h"
 #include "tformscroller.h"
+#include "tnumbermenu.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
 
