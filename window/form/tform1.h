@@ -5,7 +5,7 @@
 // setting only what changed since the last rendering. The controls sit at
 // fixed pixel positions; only the status bar follows the window's size. A
 // screen too small for the design gets a window that fits and scrolls
-// (form_fit.h), and the window keeps its own light colours
+// (window/fit/), and the window keeps its own light colours
 // (light_palette.h).
 
 #include "number_form.h"
