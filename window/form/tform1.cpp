@@ -2,10 +2,12 @@
 
 #include "accessibility.h"
 #include "form_builder.h"
+#include "form_fit.h"
 #include "form_qt.h"
 #include "light_palette.h"
 #include "tbitrow.h"
 #include "tbitshape.h"
+#include "tstatusbar.h"
 #include "tupdown.h"
 #include "window_placement.h"
 
