@@ -2,6 +2,7 @@
 
 #include "register/group_words.h"
 #include "register/number_texts.h"
+#include "register/number_words.h"
 
 #include <cstddef>
 
@@ -52,9 +53,10 @@ void BitButtonClick(NumberRegister& reg, Display& display, std::uint8_t tag) {
     display.HEXEdit = HexText(reg.TotalValue);
 
     display.SumValueLabel = s;
-    display.StatusBar1[1] = display.SumValueLabel;
-    display.StatusBar1[3] = PlainDecimalText(reg.LastPower);
+    display.StatusBar1[TotalPanel] = display.SumValueLabel;
+    display.StatusBar1[LastPowerPanel] = PlainDecimalText(reg.LastPower);
     RefreshGroupDisplay(display, PlainDecimalText(reg.TotalValue));
+    display.SpelledOutWord = SpelledOutNumber(reg.TotalValue);
 }
 
 bool LoadValue(NumberRegister& reg, Display& display, std::int64_t value) {

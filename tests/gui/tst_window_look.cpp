@@ -10,6 +10,7 @@
 // against is taken on a light desktop with the same style sheet.
 
 #include "tform1.h"
+#include "tnumbermenu.h"
 #include "window_test_support.h"
 
 #include <QApplication>

@@ -15,6 +15,10 @@ namespace bitorama {
 
 inline constexpr int BitCount = 63;
 inline constexpr int StatusPanelCount = 19;
+// Status panels the register writes besides the triad panels (group_words.h):
+// the grouped total and the last power in plain decimal.
+inline constexpr int TotalPanel = 1;
+inline constexpr int LastPowerPanel = 3;
 
 // Verdict texts are StaticText4 ... StaticText21.
 inline constexpr int FirstVerdictText = 4;
@@ -39,6 +43,9 @@ struct Display {
     std::string PotenzLabel = "0";
     std::string SumValueLabel = "0";
     std::string WordLabel = "0";
+    // The total spelled out in full ("neun Trillionen ..."), shown as the
+    // tooltip and accessible description of WordLabel and its caption.
+    std::string SpelledOutWord = "null";
     std::string HEXEdit = "0";
     std::string CtrlEdit = "2";
     std::string NoteLabel1 = "jede gerade Zahl größer 0 ist durch 2 teilbar";

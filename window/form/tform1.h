@@ -5,12 +5,12 @@
 // setting only what changed since the last rendering. The controls sit at
 // fixed pixel positions; only the status bar follows the window's size. A
 // screen too small for the design gets a window that fits and scrolls
-// (form_fit.h), and the window keeps its own light colours
+// (window/fit/), and the window keeps its own light colours
 // (light_palette.h).
 
+#include "number_form.h"
 #include "register/bit_register.h"
 #include "register/display.h"
-#include "tnumbermenu.h"
 
 #include <QWidget>
 
@@ -120,11 +120,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createHeader();
-    void createInputGroup();
-    void createCheckGroup();
-    void createControlGroup();
-    void createStatusBar();
+    void createControls();
+    void connectControls();
     void fitStaticTexts();
     void placeOnScreen();
     void setTabChain();
@@ -141,7 +138,6 @@ private:
     std::array<QLabel*, bitorama::VerdictTextCount> VerdictTexts_{};
     QMetaObject::Connection FocusTracking_;
     TNumberMenu* NumberMenu_ = nullptr;
-    std::int64_t SpelledOut_ = -1; // the total whose word WordLabel describes
     // Created the first time the client area is smaller than the design.
     TFormScroller* Scroller_ = nullptr;
     bool Placed_ = false;       // placed on its screen when first shown

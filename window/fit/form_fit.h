@@ -7,6 +7,8 @@
 // its client area scrolls (TFormScroller, window_placement.h). Static texts keep at least their
 // designed size and grow where a substituted face needs more room.
 
+#include "form/form_description.h"
+
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -19,7 +21,7 @@ namespace bitorama {
 // The client area as designed: the controls and the status bar below them.
 inline constexpr QSize DesignedClientSize(1533, 469);
 // Where the outer edge of the window frame opens.
-inline constexpr QPoint DesignedFramePosition(70, 233);
+inline constexpr QPoint DesignedFrameTopLeft(DesignedFramePosition.X, DesignedFramePosition.Y);
 
 // Whether the face a font asks for is the one it gets. The layout's texts fit
 // their designed sizes in the designed faces; only a face that stands in

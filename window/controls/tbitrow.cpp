@@ -1,0 +1,155 @@
+#include "tbitrow.h"
+
+#include "accessibility.h"
+#include "form_qt.h"
+#include "tbitshape.h"
+
+#include "form/form_description.h"
+
+#include <QButtonGroup>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Leftmost = TBitRow::Count - 1;
+
+} // namespace
+
+TBitRow::TBitRow(const QFont& base, const QFont& exponent, QWidget* parent)
+    : QWidget(parent), Buttons_(new QButtonGroup(this)), BaseFont_(base), ExponentFont_(exponent) {
+    bitorama::InstallAccessibleControls(); // before the first shape, and for the row itself
+    setObjectName(QStringLiteral("BitRow"));
+    Buttons_->setExclusive(false);
+
+    const auto columns = bitorama::BitColumns();
+    for (const bitorama::BitColumn& column : columns) {
+        auto* shape = new TBitShape(this);
+        shape->setObjectName(QString::fromStdString(column.IndicatorName));
+        shape->setProperty("Tag", column.Position);
+        shape->setGeometry(bitorama::RectOf(column.Indicator));
+        Shapes_[static_cast<std::size_t>(column.Position)] = shape;
+    }
+    for (const bitorama::BitColumn& column : columns) {
+        auto* button = new QPushButton(QString::fromStdString(column.Caption), this);
+        button->setObjectName(QString::fromStdString(column.ButtonName));
+        button->setProperty("Tag", column.Position);
+        button->setGeometry(bitorama::RectOf(column.Button));
+        button->setAutoDefault(true);
+        button->setToolTip(bitorama::BitButtonToolTip(column.Position));
+        button->installEventFilter(this);
+        Buttons_->addButton(button, column.Position);
+    }
+    const QString baseText = bitorama::TextOf(bitorama::BaseText);
+    const QSize baseExtent = bitorama::TextExtent(base, baseText);
+    int bottom = 0;
+    for (const bitorama::BitColumn& column : columns) {
+        const auto n = static_cast<std::size_t>(column.Position);
+        PowerLabels_[n] = QRect(bitorama::PointOf(column.Base), baseExtent);
+        PowerLabels_[Count + n] =
+            QRect(bitorama::PointOf(column.Exponent),
+                  bitorama::TextExtent(exponent, QString::fromStdString(column.Caption)));
+        bottom = std::max({bottom, PowerLabels_[n].bottom(), PowerLabels_[Count + n].bottom(),
+                           column.Button.Top + column.Button.Height - 1,
+                           column.Indicator.Top + column.Indicator.Height - 1});
+    }
+
+    // From the group box's origin down to the lowest label: the row takes
+    // no clicks meant for the controls below it.
+    setGeometry(0, 0, parent != nullptr ? parent->width() : PowerLabels_[Count].right() + 1,
+                bottom + 1);
+
+    connect(Buttons_, &QButtonGroup::idClicked, this, &TBitRow::bitClicked);
+}
+
+TBitShape* TBitRow::shape(int position) const {
+    return Shapes_[static_cast<std::size_t>(position)];
+}
+
+QPushButton* TBitRow::button(int position) const {
+    return static_cast<QPushButton*>(Buttons_->button(position));
+}
+
+QString TBitRow::powerLabelText(int index) const {
+    return index < Count ? bitorama::TextOf(bitorama::BaseText) : QString::number(index - Count);
+}
+
+QRect TBitRow::powerLabelRect(int index) const {
+    return PowerLabels_[static_cast<std::size_t>(index)];
+}
+
+const QFont& TBitRow::powerLabelFont(int index) const {
+    return index < Count ? BaseFont_ : ExponentFont_;
+}
+
+void TBitRow::showState(int position, const QColor& fill, bool set) {
+    shape(position)->setBrushColor(fill);
+    shape(position)->setAccessibleName(bitorama::BitShapeAccessibleName(position, set));
+    button(position)->setAccessibleName(bitorama::BitButtonAccessibleName(position, set));
+}
+
+// Each label's text written from the top left of its rectangle, its
+// baseline one ascent below the top, and clipped to the rectangle, as a
+// plain-text label draws itself: all bases, then all exponents.
+void TBitRow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setPen(bitorama::ColourOf(bitorama::PowerLabelColour));
+    qreal ascent = 0;
+    for (int i = 0; i < PowerLabelCount; ++i) {
+        if (i % Count == 0) {
+            painter.setFont(powerLabelFont(i));
+            ascent = QFontMetricsF(painter.font()).ascent();
+        }
+        const QRect& rect = PowerLabels_[static_cast<std::size_t>(i)];
+        if (!event->region().intersects(rect))
+            continue;
+        painter.setClipRect(rect);
+        painter.drawText(QPointF(rect.left(), rect.top() + ascent), powerLabelText(i));
+    }
+}
+
+bool TBitRow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int position = Buttons_->id(qobject_cast<QAbstractButton*>(watched));
+        if (position >= 0 && moveAlong(position, *static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Left and Right move the focus to the neighbouring column on screen (Left
+// towards position 62), Home and End to the leftmost and the rightmost
+// column; at either end the focus stays where it is. Up and Down keep it
+// where it is: the row has nothing above or below a button. Returns whether
+// the key was taken here.
+bool TBitRow::moveAlong(int position, const QKeyEvent& key) {
+    int target = position;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        target = std::min(position + 1, Leftmost);
+        break;
+    case Qt::Key_Right:
+        target = std::max(position - 1, 0);
+        break;
+    case Qt::Key_Home:
+        target = Leftmost;
+        break;
+    case Qt::Key_End:
+        target = 0;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // With Ctrl they step the divisor, which the window handles.
+        return !key.modifiers().testFlag(Qt::ControlModifier);
+    default:
+        return false;
+    }
+    // Towards 62 is forward in the tab chain.
+    button(target)->setFocus(target >= position ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}

@@ -1,0 +1,63 @@
+// The program's light, classic look under whatever style, style sheet and
+// palette the desktop or the user sets, at start or while the window is open.
+
+#include "tform1.h"
+
+#include "light_palette.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QToolTip>
+
+// A label's tooltip is shown in the light look, whatever palette was set
+// since, and a long one, such as the spelled-out word of a large number, is
+// wrapped at a readable width rather than shown as one line across the
+// screen.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (label != nullptr && event->type() == QEvent::ToolTip) {
+        keepLightLook();
+        const QString tip = label->toolTip();
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           QStringLiteral("<p>") + tip.toHtmlEscaped() + QStringLiteral("</p>"),
+                           label);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A style, palette or style sheet set while the window is open (by the
+// desktop, late at start, or by hand) would change its look; the light look
+// is laid over it again once the change has been handled everywhere.
+bool TForm1::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ThemeChange:
+        keepLightLookLater();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::keepLightLookLater() {
+    if (LookPending_)
+        return;
+    LookPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        LookPending_ = false;
+        keepLightLook();
+    });
+}
+
+void TForm1::keepLightLook() {
+    bitorama::KeepLightLook();
+    const QPalette light = bitorama::LightPaletteOver(palette());
+    if (!(light == palette()))
+        setPalette(light);
+}

@@ -1,0 +1,112 @@
+// The form on screens and with faces it was not drawn for: placing the
+// window, scrolling a client area smaller than the design, growing texts.
+
+#include "tform1.h"
+
+#include "form_fit.h"
+#include "tformscroller.h"
+#include "tstatusbar.h"
+#include "window_placement.h"
+
+#include "register/group_words.h"
+#include "register/number_texts.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdint>
+#include <limits>
+
+// Where a face other than the designed one stands in, the static texts grow
+// to their captions and the status bar's font shrinks until each panel holds
+// its longest text: a caption, the largest total, the largest power and a
+// three-digit group.
+void TForm1::fitStaticTexts() {
+    const QList<QLabel*> staticTexts = {
+        StaticText1,  StaticText2,  StaticText3,  StaticText4,  StaticText5,  StaticText6,
+        StaticText7,  StaticText8,  StaticText9,  StaticText10, StaticText11, StaticText12,
+        StaticText13, StaticText14, StaticText15, StaticText16, StaticText17, StaticText18,
+        StaticText19, StaticText20, StaticText21, StaticText22, StaticText23, StaticText24,
+        StaticText25, StaticText26, StaticText27, StaticText28};
+    bitorama::GrowStaticTexts(staticTexts,
+                              {SumValueLabel, PotenzLabel, WordLabel, NoteLabel1, NoteLabel2});
+
+    if (bitorama::DesignedFaceInstalled(StatusBar1->font()))
+        return;
+    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    QStringList longest;
+    for (int i = 0; i < StatusBar1->panelCount(); ++i)
+        longest.append(StatusBar1->panelText(i));
+    for (int panel : bitorama::TriadPanels)
+        longest[panel] = text(bitorama::PlainDecimalText(999));
+    longest[bitorama::TotalPanel] =
+        text(bitorama::GroupedDecimalText(std::numeric_limits<std::int64_t>::max()));
+    longest[bitorama::LastPowerPanel] = text(bitorama::PlainDecimalText(std::int64_t{1} << 62));
+    StatusBar1->fitFontToTexts(longest);
+}
+
+// As designed or larger, only the status bar follows the size. Smaller, the
+// client area scrolls; from then on the scroller lays the window out.
+void TForm1::resizeEvent(QResizeEvent*) {
+    // A window manager that places the window after it was fitted may hand
+    // it back its earlier, designed size on a screen too small for it;
+    // whatever the order, it is fitted again.
+    if (Placed_) {
+        const QMargins frame =
+            windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+        const QSize room = screen()->availableGeometry().size().shrunkBy(frame);
+        if (width() > room.width() || height() > room.height())
+            QTimer::singleShot(0, this, &TForm1::placeOnScreen);
+    }
+    const QSize design = bitorama::DesignedClientSize;
+    if (Scroller_ == nullptr && width() >= design.width() && height() >= design.height()) {
+        StatusBar1->setGeometry(0, height() - bitorama::StatusBarHeight, width(),
+                                bitorama::StatusBarHeight);
+        return;
+    }
+    if (Scroller_ == nullptr)
+        Scroller_ = new TFormScroller(this, Panel1, Panel1->pos(),
+                                      design - QSize(0, bitorama::StatusBarHeight), StatusBar1);
+    Scroller_->layout();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (Placed_)
+        return;
+    Placed_ = true;
+    placeOnScreen();
+    // A window that opens scrolled shows where the keyboard focus is.
+    if (Scroller_ != nullptr && focusWidget() != nullptr)
+        Scroller_->ensureVisible(focusWidget());
+}
+
+// Once the window manager has put its frame around the window, the frame
+// must lie inside the available area too; it is placed once more if not.
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!FrameUnknown_ || frameGeometry() == geometry())
+        return;
+    FrameUnknown_ = false;
+    if (!screen()->availableGeometry().contains(frameGeometry()))
+        placeOnScreen();
+}
+
+// The window opens whole inside the available area of its screen, at its
+// designed place and size wherever they fit (form_fit.h).
+void TForm1::placeOnScreen() {
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    FrameUnknown_ = frame.isNull();
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bitorama::WindowPlacement placement =
+        bitorama::PlaceWindow(screen()->availableGeometry(), frame,
+                              {bitorama::DesignedFrameTopLeft, bitorama::DesignedClientSize,
+                               bitorama::StatusBarHeight, extent});
+    if (placement.clientSize != size())
+        resize(placement.clientSize);
+    if (placement.framePosition != pos())
+        move(placement.framePosition);
+}
