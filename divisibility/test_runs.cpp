@@ -3,6 +3,7 @@
 #include "divisibility/divisibility_rules.h"
 #include "register/group_words.h"
 #include "register/number_texts.h"
+#include "register/number_words.h"
 
 #include <charconv>
 #include <cstdint>
@@ -70,6 +71,7 @@ void RetryBtnClick(NumberRegister& reg, Display& display) {
     display.SumValueLabel = "0";
     // The number word goes back to 0 with every other display of the value.
     display.WordLabel = "0";
+    display.SpelledOutWord = SpelledOutNumber(reg.TotalValue);
 
     display.BitShapes.fill(Gray);
 }

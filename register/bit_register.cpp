@@ -2,6 +2,7 @@
 
 #include "register/group_words.h"
 #include "register/number_texts.h"
+#include "register/number_words.h"
 
 #include <cstddef>
 
@@ -55,6 +56,7 @@ void BitButtonClick(NumberRegister& reg, Display& display, std::uint8_t tag) {
     display.StatusBar1[1] = display.SumValueLabel;
     display.StatusBar1[3] = PlainDecimalText(reg.LastPower);
     RefreshGroupDisplay(display, PlainDecimalText(reg.TotalValue));
+    display.SpelledOutWord = SpelledOutNumber(reg.TotalValue);
 }
 
 bool LoadValue(NumberRegister& reg, Display& display, std::int64_t value) {

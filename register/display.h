@@ -39,6 +39,9 @@ struct Display {
     std::string PotenzLabel = "0";
     std::string SumValueLabel = "0";
     std::string WordLabel = "0";
+    // The total spelled out in full ("neun Trillionen ..."), shown as the
+    // tooltip and accessible description of WordLabel and its caption.
+    std::string SpelledOutWord = "null";
     std::string HEXEdit = "0";
     std::string CtrlEdit = "2";
     std::string NoteLabel1 = "jede gerade Zahl größer 0 ist durch 2 teilbar";

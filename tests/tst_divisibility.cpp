@@ -460,6 +460,7 @@ void TestDivisibility::resetReturnsToStart() {
     QCOMPARE(f.reg.TotalValue, std::int64_t(16));
     QCOMPARE(q(f.display.SumValueLabel), QString("16"));
     QCOMPARE(q(f.display.WordLabel), QString("16"));
+    QCOMPARE(q(f.display.SpelledOutWord), QString("sechzehn"));
 }
 
 void TestDivisibility::resetLeavesSelectorAlone() {

@@ -215,8 +215,11 @@ void TestRegister::clearPath() {
     QCOMPARE(f.panel(3), QString("128"));
     QCOMPARE(q(f.display.HEXEdit), QString("20"));
 
+    QCOMPARE(q(f.display.SpelledOutWord), QString("zweiunddreißig"));
+
     f.click({5}); // the last set position
     QCOMPARE(f.reg.TotalValue, qint64(0));
+    QCOMPARE(q(f.display.SpelledOutWord), QString("null"));
     QCOMPARE(q(f.display.SumValueLabel), QString("0"));
     QCOMPARE(f.panel(1), QString("0"));
     QCOMPARE(q(f.display.PotenzLabel), QString("0"));
@@ -250,6 +253,11 @@ void TestRegister::allPositionsSet() {
     QCOMPARE(q(f.display.WordLabel),
              QString("9 Trillionen 223 Billiarden 372 Billionen 036 Milliarden 854 Millionen 775 "
                      "Tausend 807"));
+    QCOMPARE(q(f.display.SpelledOutWord),
+             QString("neun Trillionen zweihundertdreiundzwanzig Billiarden "
+                     "dreihundertzweiundsiebzig Billionen sechsunddreißig Milliarden "
+                     "achthundertvierundfünfzig Millionen "
+                     "siebenhundertfünfundsiebzigtausendachthundertsieben"));
 }
 
 void TestRegister::formCreateStartsZeroedAndGray() {

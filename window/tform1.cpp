@@ -15,7 +15,6 @@
 #include "divisibility/test_runs.h"
 #include "register/number_parse.h"
 #include "register/number_texts.h"
-#include "register/number_words.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -596,13 +595,12 @@ void TForm1::render(bool everything) {
             VerdictTexts_[i]->setAccessibleDescription(text(d.VerdictWorking[i]));
         }
     }
-    if (Register_.TotalValue != SpelledOut_) {
-        const QString word = text(bitorama::SpelledOutNumber(Register_.TotalValue));
+    if (changed(&bitorama::Display::SpelledOutWord)) {
+        const QString word = text(d.SpelledOutWord);
         for (QLabel* label : {WordLabel, StaticText28}) {
             label->setToolTip(word);
             label->setAccessibleDescription(word);
         }
-        SpelledOut_ = Register_.TotalValue;
     }
     for (int n = 0; n < bitorama::BitCount && BitRow != nullptr; ++n) {
         const bitorama::Rgb fill = d.BitShapes[static_cast<std::size_t>(n)];

@@ -137,7 +137,6 @@ private:
     std::array<QLabel*, bitorama::VerdictTextCount> VerdictTexts_{};
     QMetaObject::Connection FocusTracking_;
     TNumberMenu* NumberMenu_ = nullptr;
-    std::int64_t SpelledOut_ = -1; // the total whose word WordLabel describes
     // Created the first time the client area is smaller than the design.
     TFormScroller* Scroller_ = nullptr;
     bool Placed_ = false;       // placed on its screen when first shown
