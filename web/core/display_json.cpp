@@ -1,7 +1,6 @@
 #include "display_json.h"
 
 #include "register/number_texts.h"
-#include "register/number_words.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -84,8 +83,8 @@ std::string DisplayJson(const NumberRegister& reg, const Display& d) {
     text(d.SumValueLabel);
     field("WordLabel");
     text(d.WordLabel);
-    field("SpelledOut");
-    text(SpelledOutNumber(reg.TotalValue));
+    field("SpelledOutWord");
+    text(d.SpelledOutWord);
     field("HEXEdit");
     text(d.HEXEdit);
     field("CtrlEdit");

@@ -2,144 +2,149 @@
 
 #include "display_json.h"
 
+#include "form/form_description.h"
 #include "register/display.h"
-#include "register/number_texts.h"
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace bitorama {
 
 namespace {
 
-struct Face {
-    const char* family;
-    int pixels;
-    bool bold;
-    bool italic;
-};
-
-struct Control {
-    const char* name;
-    const char* kind;
-    const char* parent;
-    int left, top, width, height;
-    const char* caption;
-    Face face;
-    const char* colour;
-    const char* accessibleName;
-    const char* extra; // further JSON fields, or ""
-};
-
-constexpr Face Sans{"Liberation Sans", 11, false, false};
-constexpr Face SerifBI(int px) {
-    return {"Liberation Serif", px, true, true};
-}
-constexpr Face Mono{"Liberation Mono", 19, true, false};
-constexpr Face MonoEdit{"Liberation Mono", 16, true, false};
-
-std::string faceJson(const Face& f) {
-    return std::string("{\"family\":") + JsonString(f.family) +
-           ",\"pixels\":" + std::to_string(f.pixels) + ",\"bold\":" + (f.bold ? "true" : "false") +
-           ",\"italic\":" + (f.italic ? "true" : "false") + "}";
+const char* kindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Form:
+        return "form";
+    case ControlKind::Panel:
+        return "panel";
+    case ControlKind::GroupBox:
+        return "groupBox";
+    case ControlKind::StaticText:
+        return "staticText";
+    case ControlKind::FittedLabel:
+        return "fittedLabel";
+    case ControlKind::DisabledEdit:
+        return "disabledEdit";
+    case ControlKind::PictureButton:
+        return "pictureButton";
+    case ControlKind::UpDown:
+        return "upDown";
+    case ControlKind::StatusBar:
+        return "statusBar";
+    }
+    return "";
 }
 
-std::string rectJson(int left, int top, int width, int height) {
-    return "\"left\":" + std::to_string(left) + ",\"top\":" + std::to_string(top) +
-           ",\"width\":" + std::to_string(width) + ",\"height\":" + std::to_string(height);
+const char* pictureName(PictureKind picture) {
+    switch (picture) {
+    case PictureKind::None:
+        return "";
+    case PictureKind::OK:
+        return "OK";
+    case PictureKind::Retry:
+        return "Retry";
+    case PictureKind::All:
+        return "All";
+    case PictureKind::Close:
+        return "Close";
+    }
+    return "";
+}
+
+std::string colourJson(Rgb colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+    return JsonString(text);
+}
+
+std::string faceJson(const Face& face) {
+    return "{\"family\":" + JsonString(face.Family) +
+           ",\"pixels\":" + std::to_string(face.PixelSize) +
+           ",\"bold\":" + (face.Bold ? "true" : "false") +
+           ",\"italic\":" + (face.Italic ? "true" : "false") + "}";
+}
+
+std::string rectJson(const Rect& r) {
+    return "\"left\":" + std::to_string(r.Left) + ",\"top\":" + std::to_string(r.Top) +
+           ",\"width\":" + std::to_string(r.Width) + ",\"height\":" + std::to_string(r.Height);
+}
+
+std::string labelJson(Point at, std::string_view name, std::string_view caption) {
+    return "{\"name\":" + JsonString(name) + ",\"left\":" + std::to_string(at.X) +
+           ",\"top\":" + std::to_string(at.Y) + ",\"caption\":" + JsonString(caption) + "}";
+}
+
+std::string optionalText(std::string_view text) {
+    return text.empty() ? "null" : JsonString(text);
 }
 
 } // namespace
 
 std::string FormJson() {
-    const Control table[] = {
-        {"Panel1", "panel", "Form1", 8, 8, 1521, 441, "", Sans, nullptr, nullptr, ""},
-        {"StaticText27", "staticText", "Panel1", 8, 8, 355, 28, "Bitorama", SerifBI(21), "#800000", nullptr, ""},
-        {"StaticText23", "staticText", "Panel1", 1080, 16, 40, 18, "Erstellt:", SerifBI(11), "#008000", nullptr, ""},
-        {"StaticText24", "staticText", "Panel1", 1120, 16, 52, 18, "23.6.2023", SerifBI(11), "#008000", nullptr, ""},
-        {"StaticText25", "staticText", "Panel1", 1328, 16, 110, 18, "Aktueller Arbeitsstand:", SerifBI(11), "#ff0000", nullptr, ""},
-        {"StaticText26", "staticText", "Panel1", 1448, 16, 46, 18, "3.6.2024", SerifBI(11), "#ff0000", nullptr, ""},
-        {"GroupBox1", "groupBox", "Panel1", 0, 40, 1505, 225, "Eingabe-Komplex", Sans, nullptr, nullptr, ""},
-        {"StaticText2", "staticText", "GroupBox1", 8, 136, 184, 23, "Aktueller Gesamtwertwert:", SerifBI(16), nullptr, nullptr, ""},
-        {"SumValueLabel", "fittedLabel", "GroupBox1", 200, 136, 11, 22, "0", Mono, nullptr, nullptr, ""},
-        {"StaticText1", "staticText", "GroupBox1", 600, 136, 161, 23, "Aktueller Eingabewert:", SerifBI(16), nullptr, nullptr, ""},
-        {"PotenzLabel", "fittedLabel", "GroupBox1", 760, 136, 11, 22, "0", Mono, nullptr, nullptr, ""},
-        {"StaticText3", "staticText", "GroupBox1", 1088, 136, 399, 20, "... wer mehr wissen will: https://www.example.org/vorsaetze.html", SerifBI(13), "#000080", nullptr, ""},
-        {"StaticText22", "staticText", "GroupBox1", 1200, 168, 26, 17, "HEX", Sans, nullptr, nullptr, ",\"buddy\":\"HEXEdit\""},
-        {"HEXEdit", "disabledEdit", "GroupBox1", 1256, 160, 233, 26, "0", MonoEdit, nullptr, "HEX", ""},
-        {"StaticText28", "staticText", "GroupBox1", 8, 184, 103, 26, "Zahlwort:", Mono, nullptr, nullptr, ""},
-        {"WordLabel", "fittedLabel", "GroupBox1", 128, 184, 11, 22, "0", {"Liberation Mono", 19, true, true}, nullptr, nullptr, ""},
-        {"GroupBox2", "groupBox", "Panel1", 0, 272, 1233, 161, "Prüfung auf Teilbarkeit", Sans, nullptr, nullptr, ""},
-        {"NoteLabel1", "fittedLabel", "GroupBox2", 40, 48, 349, 22, "", SerifBI(19), nullptr, nullptr, ""},
-        {"NoteLabel2", "fittedLabel", "GroupBox2", 40, 88, 310, 22, "", SerifBI(19), nullptr, nullptr, ""},
-        {"CtrlUpDown", "upDown", "GroupBox2", 1176, 24, 17, 25, "", Sans, nullptr, "Teiler wählen", ",\"minimum\":2,\"maximum\":10"},
-        {"CtrlEdit", "disabledEdit", "GroupBox2", 1192, 24, 25, 26, "2", MonoEdit, nullptr, "Teiler", ""},
-        {"TestAllBitBtn", "pictureButton", "GroupBox2", 1040, 80, 179, 25, "&Alle", Sans, nullptr, nullptr, ",\"picture\":\"All\""},
-        {"GroupBox3", "groupBox", "Panel1", 1256, 272, 249, 161, "Programmsteuerung", Sans, nullptr, nullptr, ""},
-        {"OKBtn", "pictureButton", "GroupBox3", 16, 32, 217, 25, "Teilbarkeiten prüfen", Sans, nullptr, nullptr, ",\"picture\":\"OK\""},
-        {"RetryBtn", "pictureButton", "GroupBox3", 16, 80, 217, 25, "&Wiederholen", Sans, nullptr, nullptr, ",\"picture\":\"Retry\""},
-        {"CloseBtn", "pictureButton", "GroupBox3", 16, 128, 217, 25, "S&chließen", Sans, nullptr, nullptr, ",\"picture\":\"Close\""},
-        {"StatusBar1", "statusBar", "Form1", 0, 450, 1533, 19, "", Sans, nullptr, nullptr, ""},
-    };
+    std::string out = "{";
     std::string controls;
-    const auto add = [&controls](const Control& c, const std::string& caption) {
+    for (const Control& c : FormControls()) {
+        if (c.Kind == ControlKind::Form) {
+            out += "\"clientWidth\":" + std::to_string(c.Geometry.Width) +
+                   ",\"clientHeight\":" + std::to_string(c.Geometry.Height) +
+                   ",\"title\":" + JsonString(c.Caption) + ",";
+            continue;
+        }
         if (!controls.empty())
             controls += ',';
-        controls += std::string("{\"name\":") + JsonString(c.name) + ",\"kind\":" +
-                    JsonString(c.kind) + ",\"parent\":" + JsonString(c.parent) + "," +
-                    rectJson(c.left, c.top, c.width, c.height) + ",\"caption\":" +
-                    JsonString(caption) + ",\"face\":" + faceJson(c.face) + ",\"colour\":" +
-                    (c.colour ? JsonString(c.colour) : "null") + ",\"accessibleName\":" +
-                    (c.accessibleName ? JsonString(c.accessibleName) : "null") + c.extra + "}";
-    };
-    for (const Control& c : table) {
-        add(c, c.caption);
-        if (std::string(c.name) == "TestAllBitBtn") {
-            for (int d = MinDivisor; d <= MaxDivisor; ++d) {
-                for (bool divisible : {true, false}) {
-                    const std::string name = "StaticText" + std::to_string(VerdictText(d, divisible));
-                    const int row = 8 + 16 * (d - 2);
-                    Control v{nullptr, "staticText", "GroupBox2", 0, 0, 0, 0, "", SerifBI(13),
-                              divisible ? "#008000" : "#ff0000", nullptr, ""};
-                    if (divisible) {
-                        v.left = d < 10 ? 736 : 728;
-                        v.top = d < 10 ? row : 136;
-                        v.width = d < 10 ? 101 : 108;
-                    } else {
-                        v.left = 856;
-                        v.top = d < 10 ? row : 133;
-                        v.width = d < 10 ? 132 : 139;
-                    }
-                    v.height = 20;
-                    v.name = name.c_str();
-                    add(v, (divisible ? "teilbar durch " : "nicht teilbar durch ") +
-                               std::to_string(d) + "!!!");
-                }
-            }
-        }
+        controls += "{\"name\":" + JsonString(c.Name) +
+                    ",\"kind\":" + JsonString(kindName(c.Kind)) +
+                    ",\"parent\":" + JsonString(c.Parent) + "," + rectJson(c.Geometry) +
+                    ",\"face\":" + faceJson(c.TextFace) +
+                    ",\"colour\":" + (c.TextColour ? colourJson(*c.TextColour) : "null") +
+                    ",\"caption\":" + JsonString(c.Caption) +
+                    ",\"accessibleName\":" + optionalText(c.AccessibleName) +
+                    ",\"tabPlace\":" + std::to_string(c.TabPlace) +
+                    ",\"picture\":" + optionalText(pictureName(c.Picture)) +
+                    ",\"buddy\":" + optionalText(c.Buddy) +
+                    ",\"visible\":" + (c.VisibleAtStart ? "true" : "false") +
+                    ",\"enabled\":" + (c.EnabledAtStart ? "true" : "false");
+        if (c.Kind == ControlKind::UpDown)
+            controls += ",\"minimum\":" + std::to_string(MinDivisor) +
+                        ",\"maximum\":" + std::to_string(MaxDivisor) +
+                        ",\"upName\":" + JsonString(UpArrowAccessibleName) +
+                        ",\"downName\":" + JsonString(DownArrowAccessibleName);
+        controls += "}";
     }
-    std::string columns;
-    for (int n = 0; n < BitCount; ++n) {
-        const std::string tag = std::to_string(n);
-        const auto label = [&](int left, int top, const std::string& caption) {
-            return "{\"left\":" + std::to_string(left) + ",\"top\":" + std::to_string(top) +
-                   ",\"caption\":" + JsonString(caption) + "}";
-        };
-        if (n > 0)
-            columns += ',';
-        columns += "{\"position\":" + tag + ",\"tag\":" + tag + ",\"caption\":" +
-                   JsonString(PlainDecimalText(n)) + ",\"shape\":{" +
-                   rectJson(1473 - 23 * n, 15, 13, 65) + "},\"button\":{" +
-                   rectJson(1470 - 23 * n, 70, 18, 25) + "},\"base\":" +
-                   label(1470 - 23 * n, 110, "2") + ",\"exponent\":" +
-                   label(1477 - 23 * n, 105, PlainDecimalText(n)) + "}";
+    out += "\"controls\":[" + controls + "]";
+
+    out += ",\"firstVerdictText\":" + std::to_string(FirstVerdictText);
+    out += ",\"statusPanels\":[";
+    for (std::size_t i = 0; i < StatusPanelWidths.size(); ++i)
+        out += (i > 0 ? "," : "") + std::to_string(StatusPanelWidths[i]);
+    out += "]";
+
+    out += ",\"bitRowParent\":" + JsonString(BitRowParent);
+    out += ",\"bitRow\":{\"buttonFace\":" + faceJson(WindowFace) +
+           ",\"baseFace\":" + faceJson(BaseFace) + ",\"exponentFace\":" + faceJson(ExponentFace) +
+           ",\"colour\":" + colourJson(PowerLabelColour) + "}";
+    out += ",\"bitColumns\":[";
+    bool first = true;
+    for (const BitColumn& column : BitColumns()) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += "{\"position\":" + std::to_string(column.Position) +
+               ",\"tag\":" + std::to_string(column.Position) +
+               ",\"tabPlace\":" + std::to_string(column.TabPlace) +
+               ",\"caption\":" + JsonString(column.Caption) +
+               ",\"shape\":{\"name\":" + JsonString(column.IndicatorName) + "," +
+               rectJson(column.Indicator) +
+               "},\"button\":{\"name\":" + JsonString(column.ButtonName) + "," +
+               rectJson(column.Button) +
+               "},\"base\":" + labelJson(column.Base, column.BaseName, BaseText) +
+               ",\"exponent\":" + labelJson(column.Exponent, column.ExponentName, column.Caption) +
+               "}";
     }
-    return "{\"clientWidth\":1533,\"clientHeight\":469,\"firstVerdictText\":" +
-           std::to_string(FirstVerdictText) + ",\"controls\":[" + controls +
-           "],\"statusPanels\":[150,150,150,150,60,50,60,50,60,50,60,50,65,50,60,50,60,50,50],"
-           "\"bitRowParent\":\"GroupBox1\",\"bitRow\":{\"buttonFace\":" +
-           faceJson(Sans) + ",\"baseFace\":" + faceJson({"Liberation Sans", 13, false, false}) +
-           ",\"exponentFace\":" + faceJson({"Liberation Sans", 5, false, false}) +
-           "},\"bitColumns\":[" + columns + "]}";
+    out += "]}";
+    return out;
 }
 
 } // namespace bitorama

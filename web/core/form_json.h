@@ -11,8 +11,7 @@ namespace bitorama {
 std::string FormJson();
 
 // The texts the desktop window takes from its toolkit or its own code
-// rather than from the form: the window's title, the number menu, the
-// message boxes, the accessible names of the selector's parts, and the
+// rather than from the form: the number menu, the message boxes, and the
 // note the page shows where a browser does not let a page close itself.
 std::string PageTextsJson();
 

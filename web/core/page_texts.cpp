@@ -21,7 +21,6 @@ std::string PageTextsJson() {
             out += ',';
         out += JsonString(name) + ":" + json;
     };
-    field("title", JsonString("Anwendung der Zifferkunde auf sehr große Zahlen"));
     field("menu", menu);
     field("pasteTitle", JsonString("Zahl einfügen"));
     field("addressTitle", JsonString("Zahl aus der Adresse"));
@@ -34,10 +33,6 @@ std::string PageTextsJson() {
           JsonString("Der Browser lässt die Seite sich nicht selbst schließen. Sie kann mit dem "
                      "Tab oder dem Browserfenster geschlossen werden; die Zahl steht in der "
                      "Adresse und geht nicht verloren."));
-    field("selectorName", JsonString("Teiler wählen"));
-    field("upName", JsonString("Teiler erhöhen"));
-    field("downName", JsonString("Teiler verringern"));
-    field("divisorName", JsonString("Teiler"));
     field("menuName", JsonString("Zahl"));
     out += "}";
     return out;

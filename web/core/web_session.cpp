@@ -3,7 +3,6 @@
 #include "divisibility/rule_selector.h"
 #include "divisibility/test_runs.h"
 #include "register/number_texts.h"
-#include "register/number_words.h"
 
 #include <cstdint>
 
@@ -56,7 +55,7 @@ std::string WebSession::numberText(CopiedForm form) const {
     case CopiedForm::Word:
         return Display_.WordLabel;
     case CopiedForm::SpelledOut:
-        return SpelledOutNumber(Register_.TotalValue);
+        return Display_.SpelledOutWord;
     }
     return {};
 }

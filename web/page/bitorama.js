@@ -163,12 +163,12 @@
         upDown(control) {
             const upDown = document.createElement('div');
             upDown.setAttribute('role', 'spinbutton');
-            upDown.setAttribute('aria-label', control.accessibleName || texts.selectorName);
+            upDown.setAttribute('aria-label', control.accessibleName);
             upDown.setAttribute('aria-valuemin', control.minimum);
             upDown.setAttribute('aria-valuemax', control.maximum);
             for (const [step, name, label] of [
-                [+1, 'UpButton', texts.upName],
-                [-1, 'DownButton', texts.downName],
+                [+1, 'UpButton', control.upName],
+                [-1, 'DownButton', control.downName],
             ]) {
                 const arrow = document.createElement('button');
                 arrow.type = 'button';
@@ -209,6 +209,8 @@
         place(element, control);
         applyFace(element, control.face);
         if (control.colour) element.style.color = control.colour;
+        if (!control.visible) element.hidden = true;
+        if (!control.enabled && element instanceof HTMLButtonElement) element.disabled = true;
         controls.set(control.name, element);
         (controls.get(control.parent) ?? document.getElementById('Form1')).append(element);
         return element;
@@ -224,7 +226,7 @@
         // chain runs from bit 0 to bit 62.
         for (const column of form.bitColumns) {
             const shape = document.createElement('div');
-            shape.id = 'BitShape' + column.position;
+            shape.id = column.shape.name;
             shape.className = 'bitshape';
             shape.setAttribute('role', 'img');
             place(shape, column.shape);
@@ -237,7 +239,7 @@
         for (const column of form.bitColumns) {
             const button = document.createElement('button');
             button.type = 'button';
-            button.id = 'BitButton' + column.position;
+            button.id = column.button.name;
             button.className = 'bitbutton';
             button.dataset.tag = column.tag;
             button.textContent = column.caption;
@@ -254,11 +256,12 @@
         ]) {
             for (const column of form.bitColumns) {
                 const label = document.createElement('div');
-                label.id = (kind === 'base' ? 'BaseLabel' : 'ExponentLabel') + column.position;
+                label.id = column[kind].name;
                 label.className = 'power ' + kind;
                 label.textContent = column[kind].caption;
                 place(label, { left: column[kind].left, top: column[kind].top });
                 applyFace(label, face);
+                label.style.color = faces.colour;
                 row.append(label);
             }
         }
@@ -319,9 +322,9 @@
         if (changed('NoteLabel2Visible')) controls.get('NoteLabel2').hidden = !d.NoteLabel2Visible;
         if (changed('CtrlUpDownPosition'))
             controls.get('CtrlUpDown').setAttribute('aria-valuenow', d.CtrlUpDownPosition);
-        if (changed('SpelledOut')) {
+        if (changed('SpelledOutWord')) {
             for (const name of ['WordLabel', 'StaticText28'])
-                setDescription(controls.get(name), d.SpelledOut);
+                setDescription(controls.get(name), d.SpelledOutWord);
         }
         d.StatusBar1.forEach((text, i) => {
             if (!s || text !== s.StatusBar1[i]) statusPanels[i].textContent = text;
@@ -677,9 +680,9 @@
         core = await BitoramaCore();
         form = callJson('bitorama_form');
         texts = callJson('bitorama_page_texts');
-        document.title = texts.title;
+        document.title = form.title;
         const form1 = document.getElementById('Form1');
-        form1.setAttribute('aria-label', texts.title);
+        form1.setAttribute('aria-label', form.title);
         form1.style.width = form.clientWidth + 'px';
         form1.style.height = form.clientHeight + 'px';
         for (const control of form.controls) buildControl(control);
