@@ -71,13 +71,13 @@ for (const font of fonts) writeFileSync(join(args.out, 'fonts', font.file), font
 writeFileSync(join(args.out, 'bitorama.css'), fontFaces((font) => 'fonts/' + font.file) + css);
 writeFileSync(join(args.out, 'bitorama.js'), script);
 for (const file of ['bitorama_core.js', 'bitorama_core.wasm'])
-    copyFileSync(join(args.core, file.replace('bitorama_core', 'bitorama_core_multi')), join(args.out, file));
+    copyFileSync(join(args.core, file), join(args.out, file));
 writeFileSync(
     join(args.out, 'index.html'),
     fill(template, {
         CSP:
             `${common}; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; font-src 'self'; ` +
-            "img-src 'self'; connect-src 'self'",
+            "img-src 'self' data:; connect-src 'self'",
         STYLE: '<link rel="stylesheet" href="bitorama.css">',
         SCRIPTS: '<script src="bitorama_core.js"></script>\n<script src="bitorama.js"></script>',
     }),

@@ -206,7 +206,9 @@
         const element = builders[control.kind](control);
         element.id = control.name;
         element.classList.add('control', control.kind);
-        place(element, control);
+        // A fitted label grows with its text from its top-left corner.
+        if (control.kind === 'fittedLabel') place(element, { left: control.left, top: control.top });
+        else place(element, control);
         applyFace(element, control.face);
         if (control.colour) element.style.color = control.colour;
         if (!control.visible) element.hidden = true;
@@ -699,6 +701,7 @@
     window.bitoramaPage = {
         // The core's Display as the page shows it, for the page's tests.
         display: () => JSON.stringify(current),
+        form: () => JSON.stringify(form),
         ready: start().catch((error) => {
             document.getElementById('Form1').dataset.failed = String(error);
             throw error;
