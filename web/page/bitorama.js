@@ -61,8 +61,8 @@
     }
 
     function place(element, rect) {
-        element.style.left = rect.left + 'px';
-        element.style.top = rect.top + 'px';
+        if (rect.left !== undefined) element.style.left = rect.left + 'px';
+        if (rect.top !== undefined) element.style.top = rect.top + 'px';
         if (rect.width !== undefined) element.style.width = rect.width + 'px';
         if (rect.height !== undefined) element.style.height = rect.height + 'px';
     }
@@ -207,7 +207,10 @@
         element.id = control.name;
         element.classList.add('control', control.kind);
         // A fitted label grows with its text from its top-left corner.
+        // The status bar lies in the flow below the rest, so that it can
+        // stick to the bottom of a lower screen.
         if (control.kind === 'fittedLabel') place(element, { left: control.left, top: control.top });
+        else if (control.kind === 'statusBar') place(element, { width: control.width, height: control.height });
         else place(element, control);
         applyFace(element, control.face);
         if (control.colour) element.style.color = control.colour;
@@ -442,6 +445,10 @@
         buttons.className = 'messagebuttons';
         buttons.append(ok);
         dialog.append(heading, body, buttons);
+        // A click beside the box leaves the focus on its button.
+        dialog.addEventListener('mousedown', (event) => {
+            if (event.target === dialog) event.preventDefault();
+        });
         dialog.addEventListener('close', () => {
             dialog.remove();
             openDialog = null;

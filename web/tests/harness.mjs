@@ -103,3 +103,20 @@ export const message = (page) =>
             ? { title: box.querySelector('.messagetitle').textContent, text: box.querySelector('.messagetext').textContent }
             : null;
     });
+
+// The message box once it has opened.
+export async function waitMessage(page) {
+    await page.waitForFunction(() => document.getElementById('MessageBox')?.open === true);
+    return message(page);
+}
+
+// A touch on the middle of the element, as a finger gives it.
+export async function touch(page, selector) {
+    const box = await page.locator(selector).boundingBox();
+    const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await cdp.detach();
+}
