@@ -700,8 +700,10 @@
         connect();
         current = callJson('bitorama_start');
         render(current, true);
-        loadFromAddress();
+        // At start the focus is on bit 0; a refused address's message
+        // hands it back there.
         bitButtons[0].focus();
+        loadFromAddress();
         form1.dataset.ready = 'true';
     }
 
