@@ -51,8 +51,8 @@ void RetryBtnClick(NumberRegister& reg, Display& display) {
     for (const int panel : TriadPanels) {
         display.StatusBar1[static_cast<std::size_t>(panel)] = "0";
     }
-    display.StatusBar1[3] = "";
-    display.StatusBar1[1] = "";
+    display.StatusBar1[LastPowerPanel] = "";
+    display.StatusBar1[TotalPanel] = "";
 
     display.TestAllBitBtnEnabled = true;
     display.HEXEdit = "0";

@@ -53,8 +53,8 @@ void BitButtonClick(NumberRegister& reg, Display& display, std::uint8_t tag) {
     display.HEXEdit = HexText(reg.TotalValue);
 
     display.SumValueLabel = s;
-    display.StatusBar1[1] = display.SumValueLabel;
-    display.StatusBar1[3] = PlainDecimalText(reg.LastPower);
+    display.StatusBar1[TotalPanel] = display.SumValueLabel;
+    display.StatusBar1[LastPowerPanel] = PlainDecimalText(reg.LastPower);
     RefreshGroupDisplay(display, PlainDecimalText(reg.TotalValue));
     display.SpelledOutWord = SpelledOutNumber(reg.TotalValue);
 }

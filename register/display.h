@@ -15,6 +15,10 @@ namespace bitorama {
 
 inline constexpr int BitCount = 63;
 inline constexpr int StatusPanelCount = 19;
+// Status panels the register writes besides the triad panels (group_words.h):
+// the grouped total and the last power in plain decimal.
+inline constexpr int TotalPanel = 1;
+inline constexpr int LastPowerPanel = 3;
 
 // Verdict texts are StaticText4 ... StaticText21.
 inline constexpr int FirstVerdictText = 4;

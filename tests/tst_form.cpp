@@ -251,10 +251,11 @@ void TestForm::startState() {
         if (control.Picture != PictureKind::None)
             pictures.insert(q(control.Name), control.Picture);
     }
-    QStringList verdicts;
+    QSet<QString> verdicts;
     for (int k = 4; k <= 21; ++k)
-        verdicts.append(QString("StaticText%1").arg(k));
-    QCOMPARE(hidden, verdicts);
+        verdicts.insert(QString("StaticText%1").arg(k));
+    QCOMPARE(QSet<QString>(hidden.begin(), hidden.end()), verdicts);
+    QCOMPARE(hidden.size(), verdicts.size());
     QCOMPARE(disabled, (QStringList{"HEXEdit", "CtrlEdit", "RetryBtn"}));
     const QMap<QString, QString> handlers = {{"CtrlUpDown", "CtrlUpDownClick"},
                                              {"TestAllBitBtn", "TestAllBitBtnClick"},

@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "tbitrow.h"
 #include "tbitshape.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
@@ -8,8 +9,10 @@
 #include "register/number_texts.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QToolButton>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -92,6 +95,101 @@ private:
     QToolButton* arrow(bool up) const { return up ? upDown()->upButton() : upDown()->downButton(); }
 };
 
+// One of the labels the bit row paints ("2" or an exponent): a static text
+// named by what it shows, at its place and size, a child of the row.
+class AccessiblePowerLabel : public QAccessibleInterface {
+public:
+    AccessiblePowerLabel(TBitRow* row, int index) : Row_(row), Index_(index) {}
+
+    bool isValid() const override { return !Row_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return isValid() ? parent()->window() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(Row_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name && isValid() ? Row_->powerLabelText(Index_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect local = Row_->powerLabelRect(Index_);
+        return {Row_->mapToGlobal(local.topLeft()), local.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !isValid() || !Row_->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<TBitRow> Row_;
+    int Index_;
+};
+
+// The bit row: its widgets (indicators and buttons) first, then the labels
+// it paints, bases of positions 0 ... 62 before their exponents. The labels'
+// interfaces are made when first asked for and go with the row's.
+class AccessibleBitRow : public QAccessibleWidget {
+public:
+    explicit AccessibleBitRow(TBitRow* row) : QAccessibleWidget(row) {}
+    ~AccessibleBitRow() override {
+        for (QAccessible::Id id : Labels_) {
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override { return widgetCount() + TBitRow::PowerLabelCount; }
+
+    QAccessibleInterface* child(int index) const override {
+        const int widgets = widgetCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        return label(index - widgets);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (std::size_t i = 0; i < Labels_.size(); ++i) {
+            if (Labels_[i] != 0 && QAccessible::accessibleInterface(Labels_[i]) == child)
+                return widgetCount() + static_cast<int>(i);
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y))
+            return widget;
+        const QPoint local = row()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < TBitRow::PowerLabelCount; ++i) {
+            if (row()->powerLabelRect(i).contains(local))
+                return label(i);
+        }
+        return nullptr;
+    }
+
+private:
+    TBitRow* row() const { return static_cast<TBitRow*>(widget()); }
+    int widgetCount() const { return QAccessibleWidget::childCount(); }
+
+    QAccessibleInterface* label(int index) const {
+        if (index < 0 || index >= TBitRow::PowerLabelCount)
+            return nullptr;
+        QAccessible::Id& id = Labels_[static_cast<std::size_t>(index)];
+        if (id == 0)
+            id = QAccessible::registerAccessibleInterface(new AccessiblePowerLabel(row(), index));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    mutable std::array<QAccessible::Id, TBitRow::PowerLabelCount> Labels_{};
+};
+
 QAccessibleInterface* controlFactory(const QString& className, QObject* object) {
     if (!object->isWidgetType())
         return nullptr;
@@ -100,6 +198,8 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object) 
         return new AccessibleUpDown(static_cast<TUpDown*>(widget));
     if (className == QLatin1StringView(TBitShape::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1StringView(TBitRow::staticMetaObject.className()))
+        return new AccessibleBitRow(static_cast<TBitRow*>(widget));
     if (className == QLatin1StringView(TStatusBar::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
     return nullptr;

@@ -35,8 +35,8 @@ ScrollBarNeed NeededScrollBars(QSize client, QSize content, int statusBarHeight,
 WindowPlacement PlaceWindow(const QRect& available, const QMargins& frame, int scrollBarExtent,
                             int statusBarHeight) {
     const QSize design = DesignedClientSize;
-    if (available.contains(QRect(DesignedFramePosition, design.grownBy(frame))))
-        return {DesignedFramePosition, design};
+    if (available.contains(QRect(DesignedFrameTopLeft, design.grownBy(frame))))
+        return {DesignedFrameTopLeft, design};
 
     // The largest client area whose frame fits, and the scroll bars it needs.
     const QSize room = available.size().shrunkBy(frame);
@@ -52,8 +52,8 @@ WindowPlacement PlaceWindow(const QRect& available, const QMargins& frame, int s
     };
     return {
         QPoint(
-            nearest(DesignedFramePosition.x(), available.x(), available.width(), outer.width()),
-            nearest(DesignedFramePosition.y(), available.y(), available.height(), outer.height())),
+            nearest(DesignedFrameTopLeft.x(), available.x(), available.width(), outer.width()),
+            nearest(DesignedFrameTopLeft.y(), available.y(), available.height(), outer.height())),
         client};
 }
 

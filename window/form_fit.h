@@ -7,6 +7,8 @@
 // its client area scrolls (TFormScroller). Static texts keep at least their
 // designed size and grow where a substituted face needs more room.
 
+#include "form/form_description.h"
+
 #include <QList>
 #include <QMargins>
 #include <QPoint>
@@ -21,7 +23,7 @@ namespace bitorama {
 // The client area as designed: the controls and the status bar below them.
 inline constexpr QSize DesignedClientSize(1533, 469);
 // Where the outer edge of the window frame opens.
-inline constexpr QPoint DesignedFramePosition(70, 233);
+inline constexpr QPoint DesignedFrameTopLeft(DesignedFramePosition.X, DesignedFramePosition.Y);
 
 // Which scroll bars a client area of the given size needs to show a
 // content area of the given size above a status bar of the given height

@@ -1,79 +1,67 @@
 #include "tbitrow.h"
 
 #include "accessibility.h"
+#include "form_qt.h"
 #include "tbitshape.h"
+
+#include "form/form_description.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
-#include <QtMath>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int ColumnSpacing = 23;
 constexpr int Leftmost = TBitRow::Count - 1;
-
-int columnLeft(int position, int atZero) {
-    return atZero - ColumnSpacing * position;
-}
-
-// A label exactly as large as its text: as wide as the glyphs advance, as
-// high as the font's ascent and descent, each rounded up to whole pixels.
-QLabel* makePowerLabel(QWidget* parent, const QString& name, int position, const QString& text,
-                       QPoint topLeft, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name.arg(position));
-    label->setProperty("Tag", position);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    label->setPalette(palette);
-    const QFontMetricsF metrics(font);
-    label->setGeometry(topLeft.x(), topLeft.y(), qRound(metrics.horizontalAdvance(text)),
-                       qCeil(metrics.ascent()) + qCeil(metrics.descent()));
-    return label;
-}
 
 } // namespace
 
 TBitRow::TBitRow(const QFont& base, const QFont& exponent, QWidget* parent)
-    : QWidget(parent), Buttons_(new QButtonGroup(this)) {
+    : QWidget(parent), Buttons_(new QButtonGroup(this)), BaseFont_(base), ExponentFont_(exponent) {
+    bitorama::InstallAccessibleControls(); // before the first shape, and for the row itself
     setObjectName(QStringLiteral("BitRow"));
     Buttons_->setExclusive(false);
 
-    for (int n = 0; n < Count; ++n) {
+    const auto columns = bitorama::BitColumns();
+    for (const bitorama::BitColumn& column : columns) {
         auto* shape = new TBitShape(this);
-        shape->setObjectName(QStringLiteral("BitShape%1").arg(n));
-        shape->setProperty("Tag", n);
-        shape->setGeometry(columnLeft(n, 1473), 15, 13, 65);
-        Shapes_[static_cast<std::size_t>(n)] = shape;
+        shape->setObjectName(QString::fromStdString(column.IndicatorName));
+        shape->setProperty("Tag", column.Position);
+        shape->setGeometry(bitorama::RectOf(column.Indicator));
+        Shapes_[static_cast<std::size_t>(column.Position)] = shape;
     }
-    for (int n = 0; n < Count; ++n) {
-        auto* button = new QPushButton(QString::number(n), this);
-        button->setObjectName(QStringLiteral("BitButton%1").arg(n));
-        button->setProperty("Tag", n);
-        button->setGeometry(columnLeft(n, 1470), 70, 18, 25);
+    for (const bitorama::BitColumn& column : columns) {
+        auto* button = new QPushButton(QString::fromStdString(column.Caption), this);
+        button->setObjectName(QString::fromStdString(column.ButtonName));
+        button->setProperty("Tag", column.Position);
+        button->setGeometry(bitorama::RectOf(column.Button));
         button->setAutoDefault(true);
-        button->setToolTip(bitorama::BitButtonToolTip(n));
+        button->setToolTip(bitorama::BitButtonToolTip(column.Position));
         button->installEventFilter(this);
-        Buttons_->addButton(button, n);
+        Buttons_->addButton(button, column.Position);
     }
-    for (int n = 0; n < Count; ++n)
-        makePowerLabel(this, QStringLiteral("BaseLabel%1"), n, QStringLiteral("2"),
-                       {columnLeft(n, 1470), 110}, base);
-    for (int n = 0; n < Count; ++n)
-        makePowerLabel(this, QStringLiteral("ExponentLabel%1"), n, QString::number(n),
-                       {columnLeft(n, 1477), 105}, exponent);
+    const QString baseText = bitorama::TextOf(bitorama::BaseText);
+    const QSize baseExtent = bitorama::TextExtent(base, baseText);
+    int bottom = 0;
+    for (const bitorama::BitColumn& column : columns) {
+        const auto n = static_cast<std::size_t>(column.Position);
+        PowerLabels_[n] = QRect(bitorama::PointOf(column.Base), baseExtent);
+        PowerLabels_[Count + n] =
+            QRect(bitorama::PointOf(column.Exponent),
+                  bitorama::TextExtent(exponent, QString::fromStdString(column.Caption)));
+        bottom = std::max({bottom, PowerLabels_[n].bottom(), PowerLabels_[Count + n].bottom(),
+                           column.Button.Top + column.Button.Height - 1,
+                           column.Indicator.Top + column.Indicator.Height - 1});
+    }
 
     // From the group box's origin down to the lowest label: the row takes
     // no clicks meant for the controls below it.
-    setGeometry(0, 0, parent != nullptr ? parent->width() : columnLeft(0, 1491),
-                childrenRect().bottom() + 1);
+    setGeometry(0, 0, parent != nullptr ? parent->width() : PowerLabels_[Count].right() + 1,
+                bottom + 1);
 
     connect(Buttons_, &QButtonGroup::idClicked, this, &TBitRow::bitClicked);
 }
@@ -86,10 +74,40 @@ QPushButton* TBitRow::button(int position) const {
     return static_cast<QPushButton*>(Buttons_->button(position));
 }
 
+QString TBitRow::powerLabelText(int index) const {
+    return index < Count ? bitorama::TextOf(bitorama::BaseText) : QString::number(index - Count);
+}
+
+QRect TBitRow::powerLabelRect(int index) const {
+    return PowerLabels_[static_cast<std::size_t>(index)];
+}
+
+const QFont& TBitRow::powerLabelFont(int index) const {
+    return index < Count ? BaseFont_ : ExponentFont_;
+}
+
 void TBitRow::showState(int position, const QColor& fill, bool set) {
     shape(position)->setBrushColor(fill);
     shape(position)->setAccessibleName(bitorama::BitShapeAccessibleName(position, set));
     button(position)->setAccessibleName(bitorama::BitButtonAccessibleName(position, set));
+}
+
+// Each label's text written into its rectangle from the top left and
+// clipped to it, as a plain-text label draws itself: all bases, then all
+// exponents.
+void TBitRow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setPen(bitorama::ColourOf(bitorama::PowerLabelColour));
+    constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight;
+    for (int i = 0; i < PowerLabelCount; ++i) {
+        if (i % Count == 0)
+            painter.setFont(powerLabelFont(i));
+        const QRect& rect = PowerLabels_[static_cast<std::size_t>(i)];
+        if (!event->region().intersects(rect))
+            continue;
+        painter.setClipRect(rect);
+        painter.drawText(rect, flags, powerLabelText(i));
+    }
 }
 
 bool TBitRow::eventFilter(QObject* watched, QEvent* event) {

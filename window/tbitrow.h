@@ -1,17 +1,23 @@
 #pragma once
 // The generated bit row: 63 columns inside GroupBox1, position 0 on the
-// right. Each column is, from top to bottom, the position's indicator, its
-// bit button, a red "2" and the position raised beside it.
+// right, laid out as the form description's BitColumns give them. Each
+// column is, from top to bottom, the position's indicator, its bit button, a
+// red "2" and the position raised beside it.
 //
 // The row lies at the group box's origin, so every column keeps the
-// coordinates it has in the group box's client area; it paints nothing of
-// its own and covers only the band the columns occupy. It owns what belongs
-// to the columns alone: their creation order (each row of 63 complete
-// before the next, so that the buttons' tab order runs from 0 to 62), the
-// keys along the row, and the names a screen reader announces for a
-// position. What a position shows is the window's to decide: the row reports
-// clicks and takes the fill to show.
+// coordinates it has in the group box's client area; it covers only the band
+// the columns occupy. Indicators and buttons are widgets of their own; the
+// 126 power labels ("2" and its exponent) are painted by the row itself and
+// reported to assistive technology as labels of their own, children of the
+// row (accessibility.h). The row owns what belongs to the columns alone:
+// their creation order (63 indicators, then 63 buttons, so that the buttons'
+// tab order runs from 0 to 62), the keys along the row, and the names a
+// screen reader announces for a position. What a position shows is the
+// window's to decide: the row reports clicks and takes the fill to show.
 
+#include <QFont>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -26,12 +32,20 @@ class TBitRow : public QWidget {
 
 public:
     static constexpr int Count = 63;
+    // The painted labels: the bases of positions 0 ... 62, then their exponents.
+    static constexpr int PowerLabelCount = 2 * Count;
 
     // base and exponent are the faces of the "2" and of the raised position.
     TBitRow(const QFont& base, const QFont& exponent, QWidget* parent);
 
     TBitShape* shape(int position) const;
     QPushButton* button(int position) const;
+
+    // A painted label: its text and its rectangle in the row, which is
+    // exactly as large as the text. Index as PowerLabelCount says.
+    QString powerLabelText(int index) const;
+    QRect powerLabelRect(int index) const;
+    const QFont& powerLabelFont(int index) const;
 
     // Fills the position's indicator and names its state for assistive
     // technology.
@@ -43,10 +57,14 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool moveAlong(int position, const QKeyEvent& key);
 
     QButtonGroup* Buttons_;
     std::array<TBitShape*, Count> Shapes_{};
+    QFont BaseFont_;
+    QFont ExponentFont_;
+    std::array<QRect, PowerLabelCount> PowerLabels_{};
 };

@@ -1,18 +1,19 @@
 #include "tform1.h"
 
 #include "accessibility.h"
-#include "button_pictures.h"
+#include "form_builder.h"
 #include "form_fit.h"
+#include "form_qt.h"
 #include "light_palette.h"
 #include "tbitrow.h"
 #include "tbitshape.h"
 #include "tformscroller.h"
-#include "tgroupbox.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
 
 #include "divisibility/rule_selector.h"
 #include "divisibility/test_runs.h"
+#include "register/group_words.h"
 #include "register/number_parse.h"
 #include "register/number_texts.h"
 
@@ -36,59 +37,21 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace {
 
-// The layout was drawn with Windows fonts; these are Debian's faces with the
-// same character widths. Heights are character heights in pixels, so the
-// layout does not depend on the screen's resolution.
-const char* const SerifFace = "Liberation Serif"; // for Times New Roman
-const char* const MonoFace = "Liberation Mono";   // for Courier New
-const char* const SansFace = "Liberation Sans";   // for MS Sans Serif
-constexpr int DefaultPixels = 11;
-// The status bar's font stands for the desktop's small sans status-bar face;
-// at 11 px the longest total, "9.223.372.036.854.775.807", fits its panel.
-constexpr int StatusBarPixels = 11;
-
-enum Style { Plain = 0, Bold = 1, Italic = 2, BoldItalic = Bold | Italic };
-
-const QColor Maroon(128, 0, 0);
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
-const QColor Navy(0, 0, 128);
-
-constexpr int StatusBarHeight = 19;
 // Least client area: the scroll bars, the status bar and, between them,
 // room for the largest group of controls one needs whole, "Programmsteuerung"
 // with the run buttons.
 constexpr QSize MinimumClientSize(320, 240);
 
-QFont face(const char* family, int pixels, int style = Plain) {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setBold((style & Bold) != 0);
-    font.setItalic((style & Italic) != 0);
-    font.setKerning(false); // the layout's text widths are sums of glyph advances
-    return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-// A label that sizes itself to its text: as wide as the text advances, and
-// as high as the font's ascent and descent, each rounded up to whole pixels.
-QSize textExtent(const QFont& font, const QString& text) {
-    const QFontMetricsF metrics(font);
-    return {qRound(metrics.horizontalAdvance(text)),
-            qCeil(metrics.ascent()) + qCeil(metrics.descent())};
-}
-
 void fitToText(QLabel* label) {
-    label->resize(textExtent(label->font(), label->text()));
+    label->resize(bitorama::TextExtent(label->font(), label->text()));
 }
 
 void setFittedText(QLabel* label, const QString& text) {
@@ -96,87 +59,24 @@ void setFittedText(QLabel* label, const QString& text) {
     fitToText(label);
 }
 
-QLabel* makeText(QWidget* parent, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-// A static text: fixed position and size.
-QLabel* makeStaticText(QWidget* parent, const char* name, const QRect& geometry,
-                       const QString& caption, const QFont& font, const QColor& colour = QColor()) {
-    QLabel* label = makeText(parent, name, caption);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    if (colour.isValid())
-        setTextColour(label, colour);
-    return label;
-}
-
-// A label that grows with its text; its text comes from the Display.
-QLabel* makeFittedLabel(QWidget* parent, const char* name, QPoint topLeft, const QFont& font) {
-    QLabel* label = makeText(parent, name, QString());
-    label->move(topLeft);
-    label->setFont(font);
-    return label;
-}
-
-// A value shown in an edit that takes no input. It stays disabled (no focus,
-// no editing, not enabled for assistive technology) but its value is drawn
-// in the normal text colour, not in the faint disabled one.
-QLineEdit* makeDisabledEdit(QWidget* parent, const char* name, const QRect& geometry,
-                            const QFont& font) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(geometry);
-    edit->setFont(font);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     palette.color(QPalette::Active, QPalette::Text));
-    edit->setPalette(palette);
-    edit->setEnabled(false);
-    return edit;
-}
-
-QPushButton* makePictureButton(QWidget* parent, const char* name, const QRect& geometry,
-                               const QString& caption, bitorama::ButtonKind kind) {
-    auto* button = new QPushButton(bitorama::ButtonPicture(kind), caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(true);
-    return button;
-}
-
-QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QRect& geometry,
-                        const QString& title) {
-    auto* box = new TGroupBox(title, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
-    return box;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     bitorama::InstallAccessibleControls(); // before the first up-down, shape or status bar
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Anwendung der Zifferkunde auf sehr große Zahlen"));
-    setFont(face(SansFace, DefaultPixels));
+    const bitorama::Control& window = bitorama::FormControls().front();
+    setObjectName(bitorama::TextOf(window.Name));
+    setWindowTitle(bitorama::TextOf(window.Caption));
+    setFont(bitorama::FontOf(window.TextFace));
     // The window's own light palette, whatever the desktop's; its background
     // is the button face.
     setPalette(bitorama::LightPaletteOver(palette()));
     setAutoFillBackground(true);
-    move(bitorama::DesignedFramePosition);
+    move(bitorama::DesignedFrameTopLeft);
     resize(bitorama::DesignedClientSize);
     setMinimumSize(MinimumClientSize);
 
-    createHeader();
-    createInputGroup();
-    createCheckGroup();
-    createControlGroup();
-    createStatusBar();
+    createControls();
+    connectControls();
     createSelectorKeys();
     createClipboardKeys();
     render(true);
@@ -198,129 +98,63 @@ TForm1::~TForm1() {
     disconnect(FocusTracking_);
 }
 
-void TForm1::createHeader() {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    Panel1->setGeometry(8, 8, 1521, 441);
+// Every control of the form description, parents first, each in the field
+// of its name.
+void TForm1::createControls() {
+    std::map<std::string_view, QWidget*, std::less<>> built;
+    for (const bitorama::Control& control : bitorama::FormControls()) {
+        built[control.Name] = control.Kind == bitorama::ControlKind::Form
+                                  ? this
+                                  : bitorama::BuildControl(control, built.at(control.Parent));
+    }
+    for (const bitorama::Control& control : bitorama::FormControls()) {
+        if (!control.Buddy.empty())
+            static_cast<QLabel*>(built.at(control.Name))->setBuddy(built.at(control.Buddy));
+    }
 
-    StaticText27 =
-        makeStaticText(Panel1, "StaticText27", {8, 8, 355, 28}, QStringLiteral("Bitorama"),
-                       face(SerifFace, 21, BoldItalic), Maroon);
-    StaticText23 =
-        makeStaticText(Panel1, "StaticText23", {1080, 16, 40, 18}, QStringLiteral("Erstellt:"),
-                       face(SerifFace, 11, BoldItalic), Green);
-    StaticText24 =
-        makeStaticText(Panel1, "StaticText24", {1120, 16, 52, 18}, QStringLiteral("23.6.2023"),
-                       face(SerifFace, 11, BoldItalic), Green);
-    StaticText25 = makeStaticText(Panel1, "StaticText25", {1328, 16, 110, 18},
-                                  QStringLiteral("Aktueller Arbeitsstand:"),
-                                  face(SerifFace, 11, BoldItalic), Red);
-    StaticText26 = makeStaticText(Panel1, "StaticText26", {1448, 16, 46, 18},
-                                  QStringLiteral("3.6.2024"), face(SerifFace, 11, BoldItalic), Red);
+    const auto take = [&built](auto*& field, std::string_view name) {
+        using Class = std::remove_pointer_t<std::remove_reference_t<decltype(field)>>;
+        field = qobject_cast<Class*>(built.at(name));
+        Q_ASSERT(field != nullptr);
+    };
+    take(Panel1, "Panel1");
+    take(GroupBox1, "GroupBox1");
+    take(GroupBox2, "GroupBox2");
+    take(GroupBox3, "GroupBox3");
+    take(StatusBar1, "StatusBar1");
+    QLabel** staticTexts[] = {
+        &StaticText1,  &StaticText2,  &StaticText3,  &StaticText4,  &StaticText5,  &StaticText6,
+        &StaticText7,  &StaticText8,  &StaticText9,  &StaticText10, &StaticText11, &StaticText12,
+        &StaticText13, &StaticText14, &StaticText15, &StaticText16, &StaticText17, &StaticText18,
+        &StaticText19, &StaticText20, &StaticText21, &StaticText22, &StaticText23, &StaticText24,
+        &StaticText25, &StaticText26, &StaticText27, &StaticText28};
+    for (std::size_t i = 0; i < std::size(staticTexts); ++i)
+        take(*staticTexts[i], "StaticText" + std::to_string(i + 1));
+    for (int k = bitorama::FirstVerdictText; k <= bitorama::LastVerdictText; ++k)
+        VerdictTexts_[static_cast<std::size_t>(k - bitorama::FirstVerdictText)] =
+            *staticTexts[k - 1];
+    take(SumValueLabel, "SumValueLabel");
+    take(PotenzLabel, "PotenzLabel");
+    take(WordLabel, "WordLabel");
+    take(NoteLabel1, "NoteLabel1");
+    take(NoteLabel2, "NoteLabel2");
+    take(HEXEdit, "HEXEdit");
+    take(CtrlEdit, "CtrlEdit");
+    take(CtrlUpDown, "CtrlUpDown");
+    take(TestAllBitBtn, "TestAllBitBtn");
+    take(OKBtn, "OKBtn");
+    take(RetryBtn, "RetryBtn");
+    take(CloseBtn, "CloseBtn");
 }
 
-void TForm1::createInputGroup() {
-    GroupBox1 =
-        makeGroupBox(Panel1, "GroupBox1", {0, 40, 1505, 225}, QStringLiteral("Eingabe-Komplex"));
-    const QFont caption = face(SerifFace, 16, BoldItalic);
-    const QFont number = face(MonoFace, 19, Bold);
-
-    StaticText2 = makeStaticText(GroupBox1, "StaticText2", {8, 136, 184, 23},
-                                 QStringLiteral("Aktueller Gesamtwertwert:"), caption);
-    SumValueLabel = makeFittedLabel(GroupBox1, "SumValueLabel", {200, 136}, number);
-    StaticText1 = makeStaticText(GroupBox1, "StaticText1", {600, 136, 161, 23},
-                                 QStringLiteral("Aktueller Eingabewert:"), caption);
-    PotenzLabel = makeFittedLabel(GroupBox1, "PotenzLabel", {760, 136}, number);
-    StaticText3 = makeStaticText(
-        GroupBox1, "StaticText3", {1088, 136, 399, 20},
-        QStringLiteral("... wer mehr wissen will: https://www.example.org/vorsaetze.html"),
-        face(SerifFace, 13, BoldItalic), Navy);
-    StaticText22 = makeStaticText(GroupBox1, "StaticText22", {1200, 168, 26, 17},
-                                  QStringLiteral("HEX"), font());
-    HEXEdit =
-        makeDisabledEdit(GroupBox1, "HEXEdit", {1256, 160, 233, 26}, face(MonoFace, 16, Bold));
-    HEXEdit->setAccessibleName(StaticText22->text());
-    StaticText22->setBuddy(HEXEdit);
-    StaticText28 = makeStaticText(GroupBox1, "StaticText28", {8, 184, 103, 26},
-                                  QStringLiteral("Zahlwort:"), number);
-    WordLabel = makeFittedLabel(GroupBox1, "WordLabel", {128, 184}, face(MonoFace, 19, BoldItalic));
-}
-
-void TForm1::createCheckGroup() {
-    GroupBox2 = makeGroupBox(Panel1, "GroupBox2", {0, 272, 1233, 161},
-                             QStringLiteral("Prüfung auf Teilbarkeit"));
-    const QFont note = face(SerifFace, 19, BoldItalic);
-    NoteLabel1 = makeFittedLabel(GroupBox2, "NoteLabel1", {40, 48}, note);
-    NoteLabel2 = makeFittedLabel(GroupBox2, "NoteLabel2", {40, 88}, note);
-
-    CtrlUpDown = new TUpDown(GroupBox2);
-    CtrlUpDown->setObjectName(QStringLiteral("CtrlUpDown"));
-    CtrlUpDown->setGeometry(1176, 24, 17, 25);
-    CtrlUpDown->setRange(bitorama::MinDivisor, bitorama::MaxDivisor);
-    CtrlUpDown->setAccessibleName(QStringLiteral("Teiler wählen"));
-    CtrlUpDown->upButton()->setAccessibleName(QStringLiteral("Teiler erhöhen"));
-    CtrlUpDown->downButton()->setAccessibleName(QStringLiteral("Teiler verringern"));
+void TForm1::connectControls() {
     connect(CtrlUpDown, &TUpDown::arrowClicked, this,
             [this](int step) { CtrlUpDownClick(CtrlUpDown, step); });
-    CtrlEdit =
-        makeDisabledEdit(GroupBox2, "CtrlEdit", {1192, 24, 25, 26}, face(MonoFace, 16, Bold));
-    CtrlEdit->setAccessibleName(QStringLiteral("Teiler"));
-
-    TestAllBitBtn = makePictureButton(GroupBox2, "TestAllBitBtn", {1040, 80, 179, 25},
-                                      QStringLiteral("&Alle"), bitorama::ButtonKind::All);
     connect(TestAllBitBtn, &QPushButton::clicked, this,
             [this] { TestAllBitBtnClick(TestAllBitBtn); });
-
-    // One row per divisor d: "teilbar durch d!!!" in green on the left,
-    // "nicht teilbar durch d!!!" in red on the right.
-    const QFont verdict = face(SerifFace, 13, BoldItalic);
-    QLabel** verdictFields[] = {
-        &StaticText4,  &StaticText5,  &StaticText6,  &StaticText7,  &StaticText8,  &StaticText9,
-        &StaticText10, &StaticText11, &StaticText12, &StaticText13, &StaticText14, &StaticText15,
-        &StaticText16, &StaticText17, &StaticText18, &StaticText19, &StaticText20, &StaticText21};
-    for (int d = bitorama::MinDivisor; d <= bitorama::MaxDivisor; ++d) {
-        const int row = 8 + 16 * (d - 2);
-        for (bool divisible : {true, false}) {
-            const int number = bitorama::VerdictText(d, divisible);
-            QRect geometry;
-            if (divisible)
-                geometry = d < 10 ? QRect(736, row, 101, 20) : QRect(728, 136, 108, 20);
-            else
-                geometry = d < 10 ? QRect(856, row, 132, 20) : QRect(856, 133, 139, 20);
-            const QString caption = (divisible ? QStringLiteral("teilbar durch %1!!!")
-                                               : QStringLiteral("nicht teilbar durch %1!!!"))
-                                        .arg(d);
-            const QByteArray name = "StaticText" + QByteArray::number(number);
-            const auto index = static_cast<std::size_t>(number - bitorama::FirstVerdictText);
-            VerdictTexts_[index] = makeStaticText(GroupBox2, name.constData(), geometry, caption,
-                                                  verdict, divisible ? Green : Red);
-            *verdictFields[index] = VerdictTexts_[index];
-        }
-    }
-}
-
-void TForm1::createControlGroup() {
-    GroupBox3 = makeGroupBox(Panel1, "GroupBox3", {1256, 272, 249, 161},
-                             QStringLiteral("Programmsteuerung"));
-    OKBtn = makePictureButton(GroupBox3, "OKBtn", {16, 32, 217, 25},
-                              QStringLiteral("Teilbarkeiten prüfen"), bitorama::ButtonKind::OK);
-    RetryBtn = makePictureButton(GroupBox3, "RetryBtn", {16, 80, 217, 25},
-                                 QStringLiteral("&Wiederholen"), bitorama::ButtonKind::Retry);
-    CloseBtn = makePictureButton(GroupBox3, "CloseBtn", {16, 128, 217, 25},
-                                 QStringLiteral("S&chließen"), bitorama::ButtonKind::Close);
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
     connect(RetryBtn, &QPushButton::clicked, this, [this] { RetryBtnClick(RetryBtn); });
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void TForm1::createStatusBar() {
-    StatusBar1 = new TStatusBar(
-        {150, 150, 150, 150, 60, 50, 60, 50, 60, 50, 60, 50, 65, 50, 60, 50, 60, 50, 50}, this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setFont(face(SansFace, StatusBarPixels));
-    StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
 }
 
 // Where a face other than the designed one stands in, the static texts grow
@@ -340,19 +174,21 @@ void TForm1::fitStaticTexts() {
     if (bitorama::DesignedFaceInstalled(StatusBar1->font()))
         return;
     const auto text = [](const std::string& s) { return QString::fromStdString(s); };
-    const QString group = text(bitorama::PlainDecimalText(999));
     QStringList longest;
     for (int i = 0; i < StatusBar1->panelCount(); ++i)
-        longest.append(i % 2 == 1 && i >= 5 ? group : StatusBar1->panelText(i));
-    longest[1] = text(bitorama::GroupedDecimalText(std::numeric_limits<std::int64_t>::max()));
-    longest[3] = text(bitorama::PlainDecimalText(std::int64_t{1} << 62));
+        longest.append(StatusBar1->panelText(i));
+    for (int panel : bitorama::TriadPanels)
+        longest[panel] = text(bitorama::PlainDecimalText(999));
+    longest[bitorama::TotalPanel] =
+        text(bitorama::GroupedDecimalText(std::numeric_limits<std::int64_t>::max()));
+    longest[bitorama::LastPowerPanel] = text(bitorama::PlainDecimalText(std::int64_t{1} << 62));
     StatusBar1->fitFontToTexts(longest);
 }
 
 void TForm1::FormCreate(QObject*) {
     bitorama::FormCreate(Register_, Display_);
-    BitRow =
-        new TBitRow(face(SansFace, 13), face(SansFace, 5), GroupBox1); // 10 pt and 4 pt at 96 dpi
+    BitRow = new TBitRow(bitorama::FontOf(bitorama::BaseFace),
+                         bitorama::FontOf(bitorama::ExponentFace), GroupBox1);
     for (int n = 0; n < bitorama::BitCount; ++n)
         BitShapes[static_cast<std::size_t>(n)] = BitRow->shape(n);
     connect(BitRow, &TBitRow::bitClicked, this,
@@ -511,12 +347,13 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::resizeEvent(QResizeEvent*) {
     const QSize design = bitorama::DesignedClientSize;
     if (Scroller_ == nullptr && width() >= design.width() && height() >= design.height()) {
-        StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+        StatusBar1->setGeometry(0, height() - bitorama::StatusBarHeight, width(),
+                                bitorama::StatusBarHeight);
         return;
     }
     if (Scroller_ == nullptr)
         Scroller_ = new TFormScroller(this, Panel1, Panel1->pos(),
-                                      design - QSize(0, StatusBarHeight), StatusBar1);
+                                      design - QSize(0, bitorama::StatusBarHeight), StatusBar1);
     Scroller_->layout();
 }
 
@@ -548,8 +385,8 @@ void TForm1::placeOnScreen() {
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     FrameUnknown_ = frame.isNull();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const bitorama::WindowPlacement placement =
-        bitorama::PlaceWindow(screen()->availableGeometry(), frame, extent, StatusBarHeight);
+    const bitorama::WindowPlacement placement = bitorama::PlaceWindow(
+        screen()->availableGeometry(), frame, extent, bitorama::StatusBarHeight);
     if (placement.clientSize != size())
         resize(placement.clientSize);
     if (placement.framePosition != pos())

@@ -118,11 +118,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void createHeader();
-    void createInputGroup();
-    void createCheckGroup();
-    void createControlGroup();
-    void createStatusBar();
+    void createControls();
+    void connectControls();
     void fitStaticTexts();
     void placeOnScreen();
     void setTabChain();

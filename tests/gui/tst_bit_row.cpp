@@ -3,11 +3,13 @@
 
 #include "tbitrow.h"
 #include "tbitshape.h"
+#include "window_test_support.h"
 
-#include <QLabel>
+#include <QAccessible>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
 namespace {
 
@@ -27,8 +29,15 @@ struct RowFixture {
         row = new TBitRow(pixelFont(13), pixelFont(5), &box);
         box.show();
     }
-    QLabel* label(const QString& name, int n) const {
-        return row->findChild<QLabel*>(name + QString::number(n));
+    // The painted base ("2") or exponent of position n, as assistive
+    // technology reports it.
+    QAccessibleInterface* label(bool exponent, int n) const {
+        const QList<QAccessibleInterface*> labels = powerLabels(row);
+        const int index = (exponent ? 63 : 0) + n;
+        return index < labels.size() ? labels[index] : nullptr;
+    }
+    QRect labelInBox(bool exponent, int n) const {
+        return accessibleRectIn(label(exponent, n), &box);
     }
 };
 
@@ -71,33 +80,67 @@ void TestBitRow::columns() {
     QCOMPARE(f.row->button(n)->objectName(), "BitButton" + number);
     QCOMPARE(inBox(f.row->button(n), &f.box), QRect(left - 3, 70, 18, 25));
     QCOMPARE(f.row->button(n)->text(), number);
-    QCOMPARE(inBox(f.label("BaseLabel", n), &f.box).topLeft(), QPoint(left - 3, 110));
-    QCOMPARE(inBox(f.label("ExponentLabel", n), &f.box).topLeft(), QPoint(left + 4, 105));
-    QCOMPARE(f.label("ExponentLabel", n)->text(), number);
+    QVERIFY(f.label(false, n) != nullptr && f.label(true, n) != nullptr);
+    QCOMPARE(f.labelInBox(false, n).topLeft(), QPoint(left - 3, 110));
+    QCOMPARE(f.labelInBox(true, n).topLeft(), QPoint(left + 4, 105));
+    QCOMPARE(f.label(false, n)->text(QAccessible::Name), QString("2"));
+    QCOMPARE(f.label(true, n)->text(QAccessible::Name), number);
     for (const QObject* column :
-         {static_cast<QObject*>(f.row->shape(n)), static_cast<QObject*>(f.row->button(n)),
-          static_cast<QObject*>(f.label("BaseLabel", n)),
-          static_cast<QObject*>(f.label("ExponentLabel", n))})
+         {static_cast<QObject*>(f.row->shape(n)), static_cast<QObject*>(f.row->button(n))})
         QCOMPARE(column->property("Tag").toInt(), n);
+    // Each label reports itself as a child of the row, exactly as large as
+    // its text in its face, and is found where it is drawn.
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(f.row);
+    for (bool exponent : {false, true}) {
+        QAccessibleInterface* label = f.label(exponent, n);
+        QCOMPARE(label->parent(), row);
+        QCOMPARE(row->child(row->indexOfChild(label)), label);
+        const QFont font = pixelFont(exponent ? 5 : 13);
+        const QFontMetricsF metrics(font);
+        QCOMPARE(label->rect().size(),
+                 QSize(qRound(metrics.horizontalAdvance(label->text(QAccessible::Name))),
+                       qCeil(metrics.ascent()) + qCeil(metrics.descent())));
+        QCOMPARE(row->childAt(label->rect().center().x(), label->rect().center().y()), label);
+        QVERIFY(!label->state().invisible);
+    }
     // The row covers its columns and nothing below the lowest label.
-    QVERIFY(f.row->geometry().contains(inBox(f.label("BaseLabel", n), &f.box)));
-    QCOMPARE(f.row->geometry().bottom(), inBox(f.label("BaseLabel", n), &f.box).bottom());
+    QVERIFY(f.row->geometry().contains(f.labelInBox(false, n)));
+    QCOMPARE(f.row->geometry().bottom(), f.labelInBox(false, n).bottom());
 }
 
 // Each kind of control is created for all positions before the next kind:
-// 63 indicators, 63 buttons, 63 bases, 63 exponents.
+// 63 indicators, 63 buttons; the painted labels follow them in the row's
+// accessible children, 63 bases, 63 exponents.
 void TestBitRow::creationOrderGivesTheTabOrder() {
     RowFixture f;
-    const QObjectList children = f.row->children();
     QStringList names;
-    for (const QObject* child : children) {
+    for (const QObject* child : f.row->children()) {
         if (child->isWidgetType())
             names.append(child->objectName());
     }
-    QCOMPARE(names.size(), 4 * 63);
-    const QString kinds[] = {"BitShape", "BitButton", "BaseLabel", "ExponentLabel"};
+    QCOMPARE(names.size(), 2 * 63);
+    const QString kinds[] = {"BitShape", "BitButton"};
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(names[i], kinds[i / 63] + QString::number(i % 63));
+
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(f.row);
+    QCOMPARE(row->childCount(), 4 * 63);
+    for (int i = 0; i < 4 * 63; ++i) {
+        QAccessibleInterface* child = row->child(i);
+        const int n = i % 63;
+        switch (i / 63) {
+        case 0:
+            QCOMPARE(child->object(), f.row->shape(n));
+            break;
+        case 1:
+            QCOMPARE(child->object(), f.row->button(n));
+            break;
+        default:
+            QCOMPARE(child->role(), QAccessible::StaticText);
+            QCOMPARE(child->text(QAccessible::Name), i / 63 == 2 ? "2" : QString::number(n));
+        }
+    }
+
     QPushButton* next = f.row->button(0);
     for (int n = 1; n < 63; ++n) {
         next = qobject_cast<QPushButton*>(next->nextInFocusChain());

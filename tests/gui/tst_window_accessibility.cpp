@@ -241,8 +241,16 @@ void TestWindowAccessibility::labelsAndPanelsReadAsShown() {
         }
         return QString();
     };
-    QVERIFY(form.findChildren<QLabel*>().size() > 19 + 18 + 2 * 63);
+    QVERIFY(form.findChildren<QLabel*>().size() > 19 + 18);
     QCOMPARE(misnamedLabel(), QString());
+    // The "2" and the raised position under each bit button, which the row
+    // paints, read as labels with exactly that text.
+    const QList<QAccessibleInterface*> powers = powerLabels(form.BitRow);
+    QCOMPARE(powers.size(), 2 * 63);
+    for (int n = 0; n < 63; ++n) {
+        QCOMPARE(powers[n]->text(QAccessible::Name), QString("2"));
+        QCOMPARE(powers[63 + n]->text(QAccessible::Name), QString::number(n));
+    }
     QCOMPARE(accessibleText(form.StatusBar1->panel(0)), QString("Aktueller Gesamtwert"));
     QCOMPARE(accessibleText(form.StatusBar1->panel(1)), QString());
 
@@ -284,6 +292,10 @@ void TestWindowAccessibility::everyNamedControlIsReachable() {
         expected << form.StatusBar1->panel(i);
     for (QObject* object : expected)
         QVERIFY2(reached.contains(object), qPrintable(object->objectName()));
+    // The painted power labels have no object; they are reached through the
+    // bit row, which is reached from the window.
+    QVERIFY(reached.contains(form.BitRow));
+    QCOMPARE(powerLabels(form.BitRow).size(), 2 * 63);
     QCOMPARE(accessible(form.StatusBar1)->role(), QAccessible::StatusBar);
     QCOMPARE(accessible(form.StatusBar1->panel(1))->parent()->object(), form.StatusBar1);
 }

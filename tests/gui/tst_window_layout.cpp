@@ -2,6 +2,7 @@
 // colours of the fixed controls, the status bar, the generated bit row, the
 // starting state, and pictures of the rendered window.
 
+#include "form_qt.h"
 #include "tbitshape.h"
 #include "tform1.h"
 #include "tstatusbar.h"
@@ -17,6 +18,8 @@
 #include <QSizeGrip>
 #include <QTest>
 #include <QtMath>
+
+#include <map>
 
 namespace {
 
@@ -57,6 +60,7 @@ private slots:
     void fixedControls_data();
     void fixedControls();
     void controlFieldsCarryTheirNames();
+    void tabChainFollowsTheDescription();
     void startState();
     void statusPanels_data();
     void statusPanels();
@@ -87,112 +91,89 @@ void TestWindowLayout::window() {
     QCOMPARE(form.StatusBar1->font().pixelSize(), 11);
 }
 
+// One row per control of the form description (whose rows tst_form checks
+// against the design): the built widget must match its row in every field.
 void TestWindowLayout::fixedControls_data() {
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("family"); // empty: not checked
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<int>("style");
-    QTest::addColumn<QColor>("colour");
-    QTest::addColumn<int>("widthSlack"); // labels sized to a proportional text
-
-    const QString serif = "Liberation Serif", mono = "Liberation Mono", sans = "Liberation Sans";
-    auto row = [](const char* name, const char* parent, QRect geometry, const QString& caption,
-                  const QString& family = QString(), int pixels = 0, int style = Plain,
-                  const QColor& colour = DefaultColour, int widthSlack = 0) {
-        QTest::newRow(name) << QString(parent) << geometry << caption << family << pixels << style
-                            << colour << widthSlack;
-    };
-
-    row("Panel1", "Form1", {8, 8, 1521, 441}, "");
-    row("GroupBox1", "Panel1", {0, 40, 1505, 225}, "Eingabe-Komplex", sans, 11);
-    row("GroupBox2", "Panel1", {0, 272, 1233, 161}, "Prüfung auf Teilbarkeit", sans, 11);
-    row("GroupBox3", "Panel1", {1256, 272, 249, 161}, "Programmsteuerung", sans, 11);
-    row("StatusBar1", "Form1", {0, 450, 1533, 19}, "");
-
-    row("StaticText27", "Panel1", {8, 8, 355, 28}, "Bitorama", serif, 21, BoldItalic, Maroon);
-    row("StaticText23", "Panel1", {1080, 16, 40, 18}, "Erstellt:", serif, 11, BoldItalic, Green);
-    row("StaticText24", "Panel1", {1120, 16, 52, 18}, "23.6.2023", serif, 11, BoldItalic, Green);
-    row("StaticText25", "Panel1", {1328, 16, 110, 18}, "Aktueller Arbeitsstand:", serif, 11,
-        BoldItalic, Red);
-    row("StaticText26", "Panel1", {1448, 16, 46, 18}, "3.6.2024", serif, 11, BoldItalic, Red);
-
-    row("StaticText2", "GroupBox1", {8, 136, 184, 23}, "Aktueller Gesamtwertwert:", serif, 16,
-        BoldItalic);
-    row("SumValueLabel", "GroupBox1", {200, 136, 11, 22}, "0", mono, 19, Bold);
-    row("StaticText1", "GroupBox1", {600, 136, 161, 23}, "Aktueller Eingabewert:", serif, 16,
-        BoldItalic);
-    row("PotenzLabel", "GroupBox1", {760, 136, 11, 22}, "0", mono, 19, Bold);
-    row("StaticText3", "GroupBox1", {1088, 136, 399, 20},
-        "... wer mehr wissen will: https://www.example.org/vorsaetze.html", serif, 13, BoldItalic,
-        Navy);
-    row("StaticText22", "GroupBox1", {1200, 168, 26, 17}, "HEX", sans, 11);
-    row("HEXEdit", "GroupBox1", {1256, 160, 233, 26}, "0", mono, 16, Bold);
-    row("StaticText28", "GroupBox1", {8, 184, 103, 26}, "Zahlwort:", mono, 19, Bold);
-    row("WordLabel", "GroupBox1", {128, 184, 11, 22}, "0", mono, 19, BoldItalic);
-
-    row("NoteLabel1", "GroupBox2", {40, 48, 349, 22},
-        "jede gerade Zahl größer 0 ist durch 2 teilbar", serif, 19, BoldItalic, DefaultColour, 8);
-    row("NoteLabel2", "GroupBox2", {40, 88, 310, 22}, "das Bit 0 muss den Binärwert 0 führen",
-        serif, 19, BoldItalic, DefaultColour, 8);
-    row("CtrlUpDown", "GroupBox2", {1176, 24, 17, 25}, "");
-    row("CtrlEdit", "GroupBox2", {1192, 24, 25, 26}, "2", mono, 16, Bold);
-    row("TestAllBitBtn", "GroupBox2", {1040, 80, 179, 25}, "&Alle", sans, 11);
-    for (int d = 2; d <= 10; ++d) {
-        const QRect yes = d < 10 ? QRect(736, 8 + 16 * (d - 2), 101, 20) : QRect(728, 136, 108, 20);
-        const QRect no = d < 10 ? QRect(856, 8 + 16 * (d - 2), 132, 20) : QRect(856, 133, 139, 20);
-        const QByteArray yesName = "StaticText" + QByteArray::number(d + 2);
-        const QByteArray noName = "StaticText" + QByteArray::number(d + 11);
-        row(yesName.constData(), "GroupBox2", yes, QString("teilbar durch %1!!!").arg(d), serif, 13,
-            BoldItalic, Green);
-        row(noName.constData(), "GroupBox2", no, QString("nicht teilbar durch %1!!!").arg(d), serif,
-            13, BoldItalic, Red);
+    QTest::addColumn<int>("row");
+    const auto controls = bitorama::FormControls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const QByteArray name = bitorama::TextOf(controls[i].Name).toUtf8();
+        QTest::newRow(name.constData()) << static_cast<int>(i);
     }
-
-    row("OKBtn", "GroupBox3", {16, 32, 217, 25}, "Teilbarkeiten prüfen", sans, 11);
-    row("RetryBtn", "GroupBox3", {16, 80, 217, 25}, "&Wiederholen", sans, 11);
-    row("CloseBtn", "GroupBox3", {16, 128, 217, 25}, "S&chließen", sans, 11);
 }
 
 void TestWindowLayout::fixedControls() {
-    QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
-    QFETCH(QString, family);
-    QFETCH(int, pixels);
-    QFETCH(int, style);
-    QFETCH(QColor, colour);
-    QFETCH(int, widthSlack);
+    QFETCH(int, row);
+    const bitorama::Control& control = bitorama::FormControls()[static_cast<std::size_t>(row)];
+    using Kind = bitorama::ControlKind;
 
     TForm1 form;
     showAndActivate(form);
-    auto* widget = form.findChild<QWidget*>(QTest::currentDataTag());
+    QWidget* widget = control.Kind == Kind::Form
+                          ? &form
+                          : form.findChild<QWidget*>(bitorama::TextOf(control.Name));
     QVERIFY(widget != nullptr);
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    QCOMPARE(captionOf(widget), caption);
-    if (widthSlack == 0) {
-        QCOMPARE(widget->geometry(), geometry);
-    } else {
-        // The hinted glyph widths of the replacement face differ slightly.
+    QCOMPARE(widget->objectName(), bitorama::TextOf(control.Name));
+    if (control.Kind != Kind::Form)
+        QCOMPARE(widget->parentWidget()->objectName(), bitorama::TextOf(control.Parent));
+
+    // The class for the kind.
+    const char* const classes[] = {"TForm1",    "QFrame",      "TGroupBox", "QLabel",    "QLabel",
+                                   "QLineEdit", "QPushButton", "TUpDown",   "TStatusBar"};
+    QCOMPARE(widget->metaObject()->className(), classes[static_cast<int>(control.Kind)]);
+
+    // Place and size: a fitted label sits at its place and is as large as its
+    // text, which at start is the caption (the hinted glyph widths of the
+    // replacement face differ slightly from the design's).
+    const QRect geometry = bitorama::RectOf(control.Geometry);
+    if (control.Kind == Kind::FittedLabel) {
         QCOMPARE(widget->pos(), geometry.topLeft());
         QCOMPARE(widget->height(), geometry.height());
-        QVERIFY2(qAbs(widget->width() - geometry.width()) <= widthSlack,
+        QVERIFY2(qAbs(widget->width() - geometry.width()) <= 8,
                  qPrintable(QString::number(widget->width())));
+        QCOMPARE(widget->size(), bitorama::TextExtent(widget->font(), captionOf(widget)));
+    } else if (control.Kind == Kind::Form) {
+        QCOMPARE(QRect(QPoint(0, 0), widget->size()), geometry);
+        QCOMPARE(widget->pos(), bitorama::PointOf(bitorama::DesignedFramePosition));
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
     }
-    if (!family.isEmpty()) {
-        QCOMPARE(widget->font().family(), family);
-        QCOMPARE(QFontInfo(widget->font()).family(), family); // the face is really there
-        QCOMPARE(widget->font().pixelSize(), pixels);
-        QCOMPARE(widget->font().bold(), (style & Bold) != 0);
-        QCOMPARE(widget->font().italic(), (style & Italic) != 0);
-    }
-    const QColor expected =
-        colour.isValid() ? colour : form.palette().color(QPalette::Active, QPalette::WindowText);
+
+    // Caption or title, with its accelerator; an edit or label its start text.
+    const QString caption = bitorama::TextOf(control.Caption);
+    if (control.Kind == Kind::Form)
+        QCOMPARE(widget->windowTitle(), caption);
+    else
+        QCOMPARE(captionOf(widget), caption);
+
+    // Face: asked for and really there.
+    const bitorama::Face& face = control.TextFace;
+    QCOMPARE(widget->font().family(), bitorama::TextOf(face.Family));
+    QCOMPARE(QFontInfo(widget->font()).family(), bitorama::TextOf(face.Family));
+    QCOMPARE(widget->font().pixelSize(), face.PixelSize);
+    QCOMPARE(widget->font().bold(), face.Bold);
+    QCOMPARE(widget->font().italic(), face.Italic);
+
+    const QColor expected = control.TextColour
+                                ? bitorama::ColourOf(*control.TextColour)
+                                : form.palette().color(QPalette::Active, QPalette::WindowText);
     QCOMPARE(widget->palette().color(QPalette::Active, QPalette::WindowText), expected);
-    // Whatever is written in the control fits into it.
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(caption) <= geometry.width(),
+
+    QCOMPARE(widget->accessibleName(), bitorama::TextOf(control.AccessibleName));
+    if (!control.Buddy.empty())
+        QCOMPARE(qobject_cast<QLabel*>(widget)->buddy()->objectName(),
+                 bitorama::TextOf(control.Buddy));
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        QCOMPARE(label->buddy() != nullptr, !control.Buddy.empty());
+    QCOMPARE(widget->isVisible(), control.VisibleAtStart);
+    QCOMPARE(widget->isEnabled(), control.EnabledAtStart);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QVERIFY(control.Kind == Kind::PictureButton);
+        QVERIFY(!button->icon().isNull());
+    }
+    // Whatever is written in a static text fits into it.
+    if (control.Kind == Kind::StaticText) {
+        QVERIFY2(QFontMetrics(widget->font()).horizontalAdvance(caption) <= geometry.width(),
                  qPrintable(caption));
     }
 }
@@ -230,6 +211,33 @@ void TestWindowLayout::controlFieldsCarryTheirNames() {
         QVERIFY2(field != nullptr, qPrintable(name));
         QCOMPARE(field->objectName(), name);
     }
+}
+
+// Tab runs through the controls in the order of their places in the
+// description; nothing else takes the focus by Tab.
+void TestWindowLayout::tabChainFollowsTheDescription() {
+    TForm1 form;
+    showAndActivate(form);
+    std::map<int, QString> places;
+    for (const bitorama::Control& control : bitorama::FormControls()) {
+        if (control.TabPlace != bitorama::NoTabPlace)
+            places.emplace(control.TabPlace, bitorama::TextOf(control.Name));
+    }
+    for (const bitorama::BitColumn& column : bitorama::BitColumns())
+        places.emplace(column.TabPlace, QString::fromStdString(column.ButtonName));
+    QStringList described;
+    for (const auto& [place, name] : places)
+        described.append(name);
+
+    QStringList chain;
+    QWidget* widget = bitButton(form, 0);
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 &&
+            qobject_cast<QLineEdit*>(widget) == nullptr)
+            chain.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != bitButton(form, 0));
+    QCOMPARE(chain, described);
 }
 
 void TestWindowLayout::startState() {
@@ -399,26 +407,51 @@ void TestWindowLayout::bitRow() {
     QVERIFY(button->isEnabled());
     QCOMPARE(button->property("Tag").toInt(), n);
 
-    // Base "2" and raised exponent, both exactly as large as their text.
+    // Base "2" and raised exponent, painted by the row in red and reported
+    // to assistive technology as labels exactly as large as their text.
+    const QList<QAccessibleInterface*> labels = powerLabels(form.BitRow);
+    QCOMPARE(labels.size(), 2 * 63);
     const struct {
-        QString name;
+        QAccessibleInterface* label;
         QString text;
         QPoint topLeft;
         int pixels;
-    } labels[] = {{"BaseLabel" + number, "2", {buttonLeft, 110}, 13},
-                  {"ExponentLabel" + number, number, {exponentLeft, 105}, 5}};
-    for (const auto& expected : labels) {
-        auto* label = form.findChild<QLabel*>(expected.name);
-        QVERIFY2(label != nullptr, qPrintable(expected.name));
-        QVERIFY(form.GroupBox1->isAncestorOf(label));
-        QCOMPARE(label->text(), expected.text);
-        QCOMPARE(inGroupBox(label).topLeft(), expected.topLeft);
-        QCOMPARE(label->font().pixelSize(), expected.pixels);
-        QCOMPARE(label->palette().color(QPalette::WindowText), Red);
-        QCOMPARE(label->property("Tag").toInt(), n);
-        const QFontMetricsF metrics(label->font());
-        QCOMPARE(label->size(), QSize(qRound(metrics.horizontalAdvance(expected.text)),
-                                      qCeil(metrics.ascent()) + qCeil(metrics.descent())));
+    } expectedLabels[] = {{labels[n], "2", {buttonLeft, 110}, 13},
+                          {labels[63 + n], number, {exponentLeft, 105}, 5}};
+    const QImage picture = form.grab().toImage();
+    for (const auto& expected : expectedLabels) {
+        QCOMPARE(expected.label->text(QAccessible::Name), expected.text);
+        QCOMPARE(expected.label->parent()->object(), form.BitRow);
+        QVERIFY(form.GroupBox1->isAncestorOf(form.BitRow));
+        const QRect rect = accessibleRectIn(expected.label, form.GroupBox1);
+        QCOMPARE(rect.topLeft(), expected.topLeft);
+        QFont font("Liberation Sans");
+        font.setPixelSize(expected.pixels);
+        font.setKerning(false);
+        const QFontMetricsF metrics(font);
+        QCOMPARE(rect.size(), QSize(qRound(metrics.horizontalAdvance(expected.text)),
+                                    qCeil(metrics.ascent()) + qCeil(metrics.descent())));
+        // Written in red: every pixel the text covers is a shade between the
+        // background and pure red (more red than green, as much green as
+        // blue), and the larger "2" reaches full red in its strokes.
+        const QRect inWindow(form.GroupBox1->mapTo(&form, rect.topLeft()), rect.size());
+        const QColor background = picture.pixelColor(inWindow.topLeft() + QPoint(0, -2));
+        int ink = 0;
+        int red = 0;
+        for (int y = inWindow.top(); y <= inWindow.bottom(); ++y) {
+            for (int x = inWindow.left(); x <= inWindow.right(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel == background)
+                    continue;
+                QVERIFY2(pixel.red() > pixel.green() && pixel.green() == pixel.blue(),
+                         qPrintable(pixel.name()));
+                ++ink;
+                red += pixel == Red ? 1 : 0;
+            }
+        }
+        QVERIFY2(ink > 0, qPrintable(expected.text));
+        if (expected.pixels == 13)
+            QVERIFY(red > 0);
     }
 }
 
@@ -427,14 +460,16 @@ void TestWindowLayout::bitRowColumnsAgree() {
     const auto buttons =
         form.GroupBox1->findChildren<QPushButton*>(QRegularExpression("^BitButton"));
     QCOMPARE(buttons.size(), 63);
+    const QList<QAccessibleInterface*> labels = powerLabels(form.BitRow);
+    QCOMPARE(labels.size(), 2 * 63);
     for (const QPushButton* button : buttons) {
         const int tag = button->property("Tag").toInt();
         QCOMPARE(button->objectName(), QString("BitButton%1").arg(tag));
         QCOMPARE(button->text(), QString::number(tag));
-        const auto* exponent = form.findChild<QLabel*>(QString("ExponentLabel%1").arg(tag));
-        QVERIFY(exponent != nullptr);
-        QCOMPARE(exponent->text(), button->text());
-        QCOMPARE(exponent->x() - button->x(), 7);
+        const QAccessibleInterface* exponent = labels[63 + tag];
+        QCOMPARE(exponent->text(QAccessible::Name), button->text());
+        QCOMPARE(accessibleRectIn(exponent, form.BitRow).x() - button->x(), 7);
+        QCOMPARE(accessibleRectIn(labels[tag], form.BitRow).x(), button->x());
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Small helpers the window tests share.
 
+#include "tbitrow.h"
 #include "tform1.h"
 #include "tstatusbar.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -32,4 +34,24 @@ inline QString clippedStatusPanel(const TForm1& form) {
                 .arg(room);
     }
     return {};
+}
+
+// The labels the bit row paints, as assistive technology sees them: the
+// row's accessible children that are static texts, the bases "2" of
+// positions 0 ... 62 first, then their exponents.
+inline QList<QAccessibleInterface*> powerLabels(QWidget* row) {
+    QList<QAccessibleInterface*> labels;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(row);
+    for (int i = 0; iface != nullptr && i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (child != nullptr && child->role() == QAccessible::StaticText)
+            labels.append(child);
+    }
+    return labels;
+}
+
+// A rectangle assistive technology reports, in the coordinates of `widget`.
+inline QRect accessibleRectIn(const QAccessibleInterface* iface, const QWidget* widget) {
+    const QRect global = iface->rect();
+    return {widget->mapFromGlobal(global.topLeft()), global.size()};
 }
