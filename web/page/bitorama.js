@@ -374,7 +374,11 @@
     function update(display) {
         current = display;
         render(display, false);
-        followInAddress();
+        // The browser takes several milliseconds per address change and
+        // refuses more than a few hundred in ten seconds: the address follows
+        // once the clicks pause.
+        clearTimeout(update.addressTimer);
+        update.addressTimer = setTimeout(followInAddress, 200);
     }
 
     // ---- The address ----------------------------------------------------------
@@ -395,6 +399,7 @@
     // The address holds the digits of the total once the total has changed,
     // without a new history entry per click.
     function followInAddress() {
+        clearTimeout(update.addressTimer);
         const wanted = addressKey + current.TotalValue;
         if (location.hash === wanted) return;
         if (location.hash === '' && current.TotalValue === '0' && !followInAddress.started) return;
@@ -637,6 +642,7 @@
     }
 
     function closePage() {
+        followInAddress();
         window.close();
         // Only a window a script opened may close itself; otherwise the page
         // says so and stays as it is.
@@ -680,6 +686,7 @@
             if (openMenu && !openMenu.contains(event.target)) closeMenu(false);
         });
         window.addEventListener('hashchange', loadFromAddress);
+        window.addEventListener('pagehide', followInAddress);
         window.addEventListener('blur', () => closeMenu(false));
     }
 

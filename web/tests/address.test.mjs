@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { display, openBrowser, openPage, site, text, waitMessage } from './harness.mjs';
+import { display, openBrowser, openPage, site, text, waitAddress, waitMessage } from './harness.mjs';
 
 let browser;
 const requests = [];
@@ -43,10 +43,10 @@ test('the address sets the number by clicks and follows it', async () => {
     // By the path of clicks: the last one set bit 19.
     assert.equal((await display(page)).PotenzLabel, '524.288');
     await page.click('#BitButton0');
-    assert.equal(new URL(page.url()).hash, '#zahl=1000001');
+    assert.equal(await waitAddress(page, '#zahl=1000001'), '#zahl=1000001');
     await page.click('#TestAllBitBtn');
     await page.click('#RetryBtn');
-    assert.equal(new URL(page.url()).hash, '#zahl=0');
+    assert.equal(await waitAddress(page, '#zahl=0'), '#zahl=0');
     // A number typed into the address loads the same way.
     await page.evaluate(() => (location.hash = '#zahl=0x10'));
     await page.waitForFunction(() => document.getElementById('SumValueLabel').textContent === '16');
@@ -110,7 +110,7 @@ test('the single file works from file://, alone', async () => {
     await page.click('#BitButton0');
     await page.click('#TestAllBitBtn');
     assert.equal(await text(page, 'SumValueLabel'), '4.611.686.018.427.387.905');
-    assert.equal(new URL(page.url()).hash, '#zahl=4611686018427387905');
+    assert.equal(await waitAddress(page, '#zahl=4611686018427387905'), '#zahl=4611686018427387905');
     const fonts = await page.evaluate(async () => {
         await document.fonts.ready;
         return [...document.fonts].map((f) => f.status);

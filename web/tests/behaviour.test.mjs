@@ -214,7 +214,7 @@ test('"Schließen" closes a page a script opened, or says how to close it', asyn
     assert.match(note.text, /nicht verloren/);
     await page.click('#MessageBoxOk');
     assert.equal(await text(page, 'SumValueLabel'), '16'); // nothing lost
-    assert.equal(new URL(page.url()).hash, '#zahl=16');
+    assert.equal(new URL(page.url()).hash, '#zahl=16'); // written before the note
 
     const [popup] = await Promise.all([
         page.waitForEvent('popup'),

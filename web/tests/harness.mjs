@@ -120,3 +120,9 @@ export async function touch(page, selector) {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await cdp.detach();
 }
+
+// The address once it holds this number.
+export async function waitAddress(page, hash) {
+    await page.waitForFunction((hash) => location.hash === hash, hash);
+    return new URL(page.url()).hash;
+}
