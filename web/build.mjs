@@ -78,7 +78,11 @@ writeFileSync(
         CSP:
             `${common}; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; font-src 'self'; ` +
             "img-src 'self' data:; connect-src 'self'",
-        STYLE: '<link rel="stylesheet" href="bitorama.css">',
+        // The faces are fetched at once, not when the first text asks for them.
+        STYLE:
+            fonts
+                .map((font) => `<link rel="preload" href="fonts/${font.file}" as="font" type="font/${font.format}" crossorigin>\n`)
+                .join('') + '<link rel="stylesheet" href="bitorama.css">',
         SCRIPTS: '<script src="bitorama_core.js"></script>\n<script src="bitorama.js"></script>',
     }),
 );

@@ -693,7 +693,9 @@
     // ---- Start ------------------------------------------------------------------
 
     async function start() {
+        performance.mark('bitorama-script');
         core = await BitoramaCore();
+        performance.mark('bitorama-core');
         form = callJson('bitorama_form');
         texts = callJson('bitorama_page_texts');
         document.title = form.title;
@@ -704,6 +706,7 @@
         for (const control of form.controls) buildControl(control);
         buildBitRow(controls.get(form.bitRowParent));
         buildMenu();
+        performance.mark('bitorama-built');
         connect();
         current = callJson('bitorama_start');
         render(current, true);
@@ -712,6 +715,7 @@
         bitButtons[0].focus();
         loadFromAddress();
         form1.dataset.ready = 'true';
+        performance.mark('bitorama-ready');
     }
 
     window.bitoramaPage = {
