@@ -7,6 +7,7 @@
 #include "form/form_description.h"
 
 #include <QButtonGroup>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -92,21 +93,23 @@ void TBitRow::showState(int position, const QColor& fill, bool set) {
     button(position)->setAccessibleName(bitorama::BitButtonAccessibleName(position, set));
 }
 
-// Each label's text written into its rectangle from the top left and
-// clipped to it, as a plain-text label draws itself: all bases, then all
-// exponents.
+// Each label's text written from the top left of its rectangle, its
+// baseline one ascent below the top, and clipped to the rectangle, as a
+// plain-text label draws itself: all bases, then all exponents.
 void TBitRow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(bitorama::ColourOf(bitorama::PowerLabelColour));
-    constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight;
+    qreal ascent = 0;
     for (int i = 0; i < PowerLabelCount; ++i) {
-        if (i % Count == 0)
+        if (i % Count == 0) {
             painter.setFont(powerLabelFont(i));
+            ascent = QFontMetricsF(painter.font()).ascent();
+        }
         const QRect& rect = PowerLabels_[static_cast<std::size_t>(i)];
         if (!event->region().intersects(rect))
             continue;
         painter.setClipRect(rect);
-        painter.drawText(rect, flags, powerLabelText(i));
+        painter.drawText(QPointF(rect.left(), rect.top() + ascent), powerLabelText(i));
     }
 }
 
