@@ -26,5 +26,10 @@ if [ ! -d "$web/node_modules/playwright-core" ]; then
     (cd "$web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
 fi
 cd "$web"
-BITORAMA_SITE=$site BITORAMA_REPLAY=$replay exec node --test --test-concurrency=1 \
-    tests/layout.test.mjs tests/behaviour.test.mjs tests/address.test.mjs tests/random.test.mjs
+export BITORAMA_SITE=$site BITORAMA_REPLAY=$replay
+# One file, one browser at a time (Node 18 has no --test-concurrency).
+failed=0
+for file in layout behaviour address random; do
+    node --test "tests/$file.test.mjs" || failed=1
+done
+exit $failed
