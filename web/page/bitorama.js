@@ -675,6 +675,12 @@
             paste(event.clipboardData.getData('text/plain'));
         });
         const form1 = document.getElementById('Form1');
+        // Only buttons take the focus: a click on a text, a frame or the
+        // selector's arrows leaves it where it is.
+        form1.addEventListener('mousedown', (event) => {
+            const button = event.target.closest('button');
+            if (!button || button.tabIndex < 0) event.preventDefault();
+        });
         form1.addEventListener('contextmenu', (event) => {
             event.preventDefault();
             if (openDialog) return;

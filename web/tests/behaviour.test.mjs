@@ -86,8 +86,13 @@ test('keys: Enter, Space, Tab, the bit row, Alt+A/W/C, Ctrl+Up/Down', async () =
     assert.equal(await value(page, 'CtrlEdit'), '3');
     assert.equal(await focused(page), 'BitButton62');
 
-    // Enter with no button focused runs the check with the default button.
+    // A click on a text or on the selector's arrows leaves the focus.
     await page.click('#StaticText2');
+    await page.click('#CtrlUpDownUpButton');
+    await page.click('#CtrlUpDownDownButton');
+    assert.equal(await focused(page), 'BitButton62');
+    // Enter with no button focused runs the check with the default button.
+    await page.evaluate(() => document.activeElement.blur());
     assert.equal(await focused(page), '');
     await page.keyboard.press('Enter');
     assert.deepEqual(await shownVerdicts(page), ['nicht teilbar durch 3!!!']);
