@@ -53,6 +53,13 @@ for entry in "$prefix"/share/applications/*.desktop; do
 done
 
 # Checks the metainfo against the installed desktop entry (its launchable).
-appstreamcli validate-tree --no-net --strict --explain "$root" || status=1
+# appstreamcli before 1.0 does not know the <developer> block yet; the
+# metainfo's own test accepts exactly that report from it, so the tree check
+# lets unknown tags pass there as the least severe hint.
+tree_options=()
+if appstreamcli --version | grep -q '^AppStream version: 0\.'; then
+    tree_options=(--override=unknown-tag=pedantic)
+fi
+appstreamcli validate-tree --no-net --strict --explain "${tree_options[@]}" "$root" || status=1
 
 exit $status

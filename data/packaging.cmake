@@ -30,10 +30,13 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Library dependencies come from dpkg-shlibdeps; what it cannot see is
 # loaded at run time: the fonts the window asks for, and Qt's platform
 # plugins. The xcb plugin comes with libqt6gui6, the Wayland plugin, which a
-# Wayland session without X needs, with qt6-wayland.
+# Wayland session without X needs, with qt6-wayland. Qt's German texts (key
+# names in the menus, Qt's own dialogs) come with qt6-translations-l10n: a
+# recommendation, since the window works without it, only with Qt's English
+# key names, and the package carries every language Qt speaks.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/_build[^/]*/")

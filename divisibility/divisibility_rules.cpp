@@ -18,7 +18,7 @@ int LastDigits(const std::string& s, std::size_t count) {
     return number;
 }
 
-// "9+2+2+...+7 = 88"; a single digit is its own digit sum.
+// "9 + 2 + 2 + ... + 7 = 88"; a single digit is its own digit sum.
 std::string DigitSumText(const std::string& s) {
     if (s.size() == 1) {
         return s;
@@ -26,7 +26,7 @@ std::string DigitSumText(const std::string& s) {
     std::string text;
     for (const char c : s) {
         if (!text.empty()) {
-            text += '+';
+            text += " + ";
         }
         text += c;
     }
@@ -55,36 +55,35 @@ std::string SingleDigitText(const std::string& s, int divisor, bool listed, std:
 std::string Working(int divisor, const NumberRegister& reg, const Display& display) {
     const std::int64_t value = reg.TotalValue;
     const std::string s = PlainDecimalText(value);
+    // The "greater than 0" condition as a sentence of its own: after a
+    // division it follows a semicolon, after a clause ", und".
     const std::string positive =
-        value > 0 ? " und die Zahl ist größer als 0" : " und die Zahl ist nicht größer als 0";
+        value > 0 ? "die Zahl ist größer als 0" : "die Zahl ist nicht größer als 0";
     const std::string last(1, s.back());
     switch (divisor) {
     case 2:
         if (IsSet(display, 0)) {
             return "Bit 0 ist 1";
         }
-        return "Bit 0 ist 0" + positive;
+        return "Bit 0 ist 0, und " + positive;
     case 3:
     case 9: {
         const int sum = DigitSum(s);
         std::string text = "Quersumme " + DigitSumText(s) + "; " + DivisionText(sum, divisor);
         if (divisor == 3 && sum % 3 == 0) {
-            text += positive;
+            text += "; " + positive;
         }
         return text;
     }
     case 4:
         if (s.size() > 1) {
-            const std::string pair = s.substr(s.size() - 2);
-            if (pair == "00") {
-                return "letzte zwei Ziffern 00 zählen als durch 4 teilbar";
-            }
-            return "letzte zwei Ziffern " + pair + "; " + DivisionText(LastDigits(s, 2), 4);
+            return "letzte zwei Ziffern " + s.substr(s.size() - 2) + "; " +
+                   DivisionText(LastDigits(s, 2), 4);
         }
         return SingleDigitText(s, 4, s == "4" || s == "8", "4 und 8");
     case 5:
         if (last == "0" || last == "5") {
-            return "letzte Ziffer " + last + positive;
+            return "letzte Ziffer ist " + last + ", und " + positive;
         }
         return "letzte Ziffer " + last + " ist weder 0 noch 5";
     case 6:
@@ -104,7 +103,7 @@ std::string Working(int divisor, const NumberRegister& reg, const Display& displ
         return SingleDigitText(s, 8, s == "8", "8");
     case 10:
         if (last == "0") {
-            return "letzte Ziffer 0" + positive;
+            return "letzte Ziffer ist 0, und " + positive;
         }
         return "letzte Ziffer " + last + " ist nicht 0";
     default:

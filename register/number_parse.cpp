@@ -2,46 +2,90 @@
 
 #include "register/number_texts.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace bitorama {
 
 namespace {
 
-constexpr std::string_view WhiteSpace = " \t\r\n";
-constexpr std::string_view MinusSign = "\xE2\x88\x92";   // U+2212
-constexpr std::string_view Ellipsis = "\xE2\x80\xA6";    // U+2026
-constexpr std::string_view Replacement = "\xEF\xBF\xBD"; // U+FFFD
+constexpr std::string_view AsciiWhiteSpace = " \t\r\n";
+constexpr std::string_view NoBreakSpace = "\xC2\xA0";           // U+00A0
+constexpr std::string_view NarrowNoBreakSpace = "\xE2\x80\xAF"; // U+202F
+constexpr std::string_view Ellipsis = "\xE2\x80\xA6";           // U+2026
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";        // U+FFFD
 constexpr std::int64_t MaxValue = std::numeric_limits<std::int64_t>::max();
+// Longer than any number written out in German words, so that such a word is
+// told apart from a text that is merely too long.
+constexpr std::size_t MaxSpelledOutLength = 400;
+
+// Word after the group of 10^(3 i), as WordLabel shows them; index 0 (the
+// units) has none.
+constexpr std::array<std::string_view, 7> GroupNames = {
+    "", "Tausend", "Millionen", "Milliarden", "Billionen", "Billiarden", "Trillionen"};
 
 std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(WhiteSpace);
-    if (first == std::string_view::npos) {
-        return {};
+    for (bool again = true; again;) {
+        again = false;
+        if (!text.empty() && AsciiWhiteSpace.find(text.front()) != std::string_view::npos) {
+            text.remove_prefix(1);
+            again = true;
+        }
+        for (const std::string_view space : {NoBreakSpace, NarrowNoBreakSpace}) {
+            if (text.starts_with(space)) {
+                text.remove_prefix(space.size());
+                again = true;
+            }
+        }
     }
-    const std::size_t last = text.find_last_not_of(WhiteSpace);
-    return text.substr(first, last - first + 1);
+    for (bool again = true; again;) {
+        again = false;
+        if (!text.empty() && AsciiWhiteSpace.find(text.back()) != std::string_view::npos) {
+            text.remove_suffix(1);
+            again = true;
+        }
+        for (const std::string_view space : {NoBreakSpace, NarrowNoBreakSpace}) {
+            if (text.ends_with(space)) {
+                text.remove_suffix(space.size());
+                again = true;
+            }
+        }
+    }
+    return text;
 }
 
-bool IsDecimalDigit(char c) {
+bool IsDecimalDigit(long c) {
     return c >= '0' && c <= '9';
 }
 
-int HexDigitValue(char c) {
+int HexDigitValue(long c) {
     if (IsDecimalDigit(c)) {
-        return c - '0';
+        return static_cast<int>(c - '0');
     }
     if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
+        return static_cast<int>(c - 'a' + 10);
     }
     if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
+        return static_cast<int>(c - 'A' + 10);
     }
     return -1;
 }
 
-ParsedNumber Refused(NumberRefusal refusal) {
-    return {false, 0, refusal};
+// The characters that may stand between the groups of three digits.
+bool IsGroupSeparator(long c) {
+    return c == '.' || c == ' ' || c == 0xA0 || c == 0x202F;
+}
+
+ParsedNumber Refused(NumberRefusal refusal, std::string culprit = {}, std::size_t column = 0) {
+    return {false, 0, refusal, std::move(culprit), column};
+}
+
+ParsedNumber Accepted(std::int64_t value) {
+    return {true, value, NumberRefusal::Empty, {}, 0};
 }
 
 // digits: at least one digit of the base, nothing else. At most 19 decimal or
@@ -50,7 +94,7 @@ ParsedNumber Refused(NumberRefusal refusal) {
 ParsedNumber FromDigits(std::string_view digits, unsigned base) {
     const std::size_t significant = digits.find_first_not_of('0');
     if (significant == std::string_view::npos) {
-        return {true, 0, NumberRefusal::Empty};
+        return Accepted(0);
     }
     digits.remove_prefix(significant);
     if (digits.size() > (base == 10 ? 19U : 16U)) {
@@ -63,67 +107,7 @@ ParsedNumber FromDigits(std::string_view digits, unsigned base) {
     if (value > static_cast<std::uint64_t>(MaxValue)) {
         return Refused(NumberRefusal::TooLarge);
     }
-    return {true, static_cast<std::int64_t>(value), NumberRefusal::Empty};
-}
-
-ParsedNumber ParseHexadecimal(std::string_view digits) {
-    if (digits.empty()) {
-        return Refused(NumberRefusal::NotANumber);
-    }
-    for (const char c : digits) {
-        if (HexDigitValue(c) < 0) {
-            return Refused(NumberRefusal::NotANumber);
-        }
-    }
-    return FromDigits(digits, 16);
-}
-
-// Group dots: a first group of one to three digits that does not start with
-// 0, then groups of exactly three digits, each after one dot.
-bool HasGroupDotsInPlace(std::string_view t) {
-    std::size_t dot = t.find('.');
-    if (dot == 0 || dot > 3 || t[0] == '0') {
-        return false;
-    }
-    while (dot != std::string_view::npos) {
-        const std::size_t next = t.find('.', dot + 1);
-        const std::size_t end = next == std::string_view::npos ? t.size() : next;
-        if (end - dot - 1 != 3) {
-            return false;
-        }
-        dot = next;
-    }
-    return true;
-}
-
-ParsedNumber ParseDecimal(std::string_view t) {
-    bool comma = false;
-    bool dots = false;
-    for (const char c : t) {
-        if (c == ',') {
-            comma = true;
-        } else if (c == '.') {
-            dots = true;
-        } else if (!IsDecimalDigit(c)) {
-            return Refused(NumberRefusal::NotANumber);
-        }
-    }
-    if (comma) {
-        return Refused(NumberRefusal::DecimalComma);
-    }
-    if (!dots) {
-        return FromDigits(t, 10);
-    }
-    if (!HasGroupDotsInPlace(t)) {
-        return Refused(NumberRefusal::MisplacedDots);
-    }
-    std::string digits;
-    for (const char c : t) {
-        if (c != '.') {
-            digits += c;
-        }
-    }
-    return FromDigits(digits, 10);
+    return Accepted(static_cast<std::int64_t>(value));
 }
 
 // One decoded UTF-8 character: its code point and its length in bytes, or
@@ -177,22 +161,277 @@ bool ShownAsSpace(long c) {
            (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-std::string_view ProblemText(NumberRefusal refusal) {
-    switch (refusal) {
+// The trimmed text one character at a time, each with its bytes.
+struct Character {
+    long codePoint; // -1 for a byte that starts no valid sequence
+    std::string_view bytes;
+};
+
+std::vector<Character> Characters(std::string_view text) {
+    std::vector<Character> characters;
+    while (!text.empty()) {
+        const Utf8Character c = DecodeUtf8(text);
+        characters.push_back({c.codePoint, text.substr(0, c.length)});
+        text.remove_prefix(c.length);
+    }
+    return characters;
+}
+
+std::string Joined(const std::vector<Character>& characters, std::size_t from, std::size_t to) {
+    std::string joined;
+    for (std::size_t i = from; i < to; ++i) {
+        joined += characters[i].bytes;
+    }
+    return joined;
+}
+
+ParsedNumber ParseHexadecimal(const std::vector<Character>& t) {
+    constexpr std::size_t PrefixLength = 2;
+    if (t.size() == PrefixLength) {
+        return Refused(NumberRefusal::MissingDigits, Joined(t, 0, PrefixLength));
+    }
+    for (std::size_t i = PrefixLength; i < t.size(); ++i) {
+        if (HexDigitValue(t[i].codePoint) < 0) {
+            return Refused(NumberRefusal::NotANumber, std::string(t[i].bytes), i + 1);
+        }
+    }
+    return FromDigits(Joined(t, PrefixLength, t.size()), 16);
+}
+
+// The number word as WordLabel shows it: a leading group of one to three
+// digits, then each lower group name from the highest down to "Tausend",
+// each followed by three digits, all with single spaces between. Not
+// applicable (nullopt) unless some word of the text is a group name.
+std::optional<ParsedNumber> ParseGroupWords(std::string_view t) {
+    struct Token {
+        std::string_view text;
+        std::size_t column;
+    };
+    std::vector<Token> tokens;
+    bool named = false;
+    std::size_t column = 1;
+    std::size_t start = 0;
+    std::size_t startColumn = 1;
+    for (std::size_t i = 0; i <= t.size();) {
+        if (i == t.size() || t[i] == ' ') {
+            const std::string_view word = t.substr(start, i - start);
+            named = named || (word.size() > 0 && std::find(GroupNames.begin() + 1, GroupNames.end(),
+                                                           word) != GroupNames.end());
+            tokens.push_back({word, startColumn});
+            ++i;
+            ++column;
+            start = i;
+            startColumn = column;
+            continue;
+        }
+        i += DecodeUtf8(t.substr(i)).length;
+        ++column;
+    }
+    if (!named) {
+        return std::nullopt;
+    }
+    const std::size_t groups = (tokens.size() + 1) / 2;
+    const auto isDigits = [](std::string_view word, bool leading) {
+        if (word.empty() || word.size() > 3 || (leading && word[0] == '0') ||
+            (!leading && word.size() != 3)) {
+            return false;
+        }
+        return word.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    std::string digits;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        const std::size_t level = groups - 1 - i / 2; // of the group this token is or ends
+        const bool fits = level < GroupNames.size() &&
+                          (i % 2 == 0 ? isDigits(token.text, i == 0)
+                                      : level > 0 && token.text == GroupNames[level]);
+        if (!fits) {
+            const std::string shown =
+                token.text.empty() ? std::string(" ") : std::string(token.text);
+            return Refused(NumberRefusal::WordOutOfPlace, shown, token.column);
+        }
+        if (i % 2 == 0) {
+            digits += token.text;
+        }
+    }
+    if (tokens.size() % 2 == 0) {
+        const Token& last = tokens.back();
+        return Refused(NumberRefusal::WordOutOfPlace, std::string(last.text), last.column);
+    }
+    return FromDigits(digits, 10);
+}
+
+// Only letters, spaces and hyphens, and a piece of a German number word
+// among them: "dreizehn", "eine Million", "Siebenhundert".
+bool LooksSpelledOut(std::string_view t) {
+    std::string lower;
+    for (const Character& c : Characters(t)) {
+        const long p = c.codePoint;
+        const bool letter = (p >= 'a' && p <= 'z') || (p >= 'A' && p <= 'Z') || p == 0xE4 ||
+                            p == 0xF6 || p == 0xFC || p == 0xC4 || p == 0xD6 || p == 0xDC ||
+                            p == 0xDF;
+        if (!letter && p != ' ' && p != '-') {
+            return false;
+        }
+        lower += p >= 'A' && p <= 'Z' ? std::string(1, static_cast<char>(p - 'A' + 'a'))
+                                      : std::string(c.bytes);
+    }
+    static constexpr std::string_view Pieces[] = {
+        "null",    "eins",    "zwei",     "drei",    "vier",     "fünf",     "sechs", "sieben",
+        "acht",    "neun",    "zehn",     "elf",     "zwölf",    "zig",      "ßig",   "hundert",
+        "tausend", "million", "milliard", "billion", "billiard", "trillion", "eine",  "ein"};
+    for (const std::string_view piece : Pieces) {
+        if (lower.find(piece) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ParsedNumber ParseDecimal(std::string_view text, const std::vector<Character>& t) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const long c = t[i].codePoint;
+        if (!IsDecimalDigit(c) && c != ',' && !IsGroupSeparator(c)) {
+            if (const std::optional<ParsedNumber> words = ParseGroupWords(text)) {
+                return *words;
+            }
+            if (LooksSpelledOut(text)) {
+                return Refused(NumberRefusal::NumberWord);
+            }
+            return Refused(NumberRefusal::NotANumber, std::string(t[i].bytes), i + 1);
+        }
+    }
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].codePoint == ',') {
+            return Refused(NumberRefusal::DecimalComma, ",", i + 1);
+        }
+    }
+    // Groups between separators of one kind; the first of them decides.
+    std::vector<std::size_t> separators;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (IsGroupSeparator(t[i].codePoint)) {
+            if (!separators.empty() && t[i].codePoint != t[separators.front()].codePoint) {
+                return Refused(NumberRefusal::MixedSeparators, std::string(t[i].bytes), i + 1);
+            }
+            separators.push_back(i);
+        }
+    }
+    if (separators.empty()) {
+        return FromDigits(text, 10);
+    }
+    const std::string separator(t[separators.front()].bytes);
+    std::string digits;
+    std::size_t groupStart = 0;
+    for (std::size_t k = 0; k <= separators.size(); ++k) {
+        const std::size_t end = k < separators.size() ? separators[k] : t.size();
+        const std::size_t length = end - groupStart;
+        const std::string group = Joined(t, groupStart, end);
+        if (length == 0) {
+            // The separator beside the missing group: the one after it for
+            // the first group, otherwise the one before it.
+            const std::size_t at = k == 0 ? separators[0] : separators[k - 1];
+            return Refused(NumberRefusal::MissingGroup, separator, at + 1);
+        }
+        if (k == 0 && length > 3) {
+            return Refused(NumberRefusal::FirstGroupTooLong, group, 1);
+        }
+        if (k == 0 && group[0] == '0') {
+            return Refused(NumberRefusal::LeadingZeroGroup, group, 1);
+        }
+        if (k > 0 && length != 3) {
+            return Refused(NumberRefusal::GroupNotThreeDigits, group, groupStart + 1);
+        }
+        digits += group;
+        groupStart = end + 1;
+    }
+    return FromDigits(digits, 10);
+}
+
+// A character named in a message: quoted where it can be seen, by its code
+// point (and name) where it cannot.
+std::string CharacterName(std::string_view bytes) {
+    const Utf8Character c = DecodeUtf8(bytes);
+    if (c.codePoint < 0) {
+        return "ein Byte, das kein UTF-8 ist,";
+    }
+    const long p = c.codePoint;
+    std::string name;
+    if (p == ' ') {
+        name = "Leerzeichen";
+    } else if (p == 0xA0) {
+        name = "geschütztes Leerzeichen";
+    } else if (p == 0x202F) {
+        name = "schmales geschütztes Leerzeichen";
+    } else if (p == '\t') {
+        name = "Tabulator";
+    } else if (p == '\n' || p == '\r') {
+        name = "Zeilenumbruch";
+    } else if (!ShownAsSpace(p) && !(p >= 0x2000 && p <= 0x200F) && p != 0x3000 && p != 0xFEFF) {
+        return "„" + std::string(bytes.substr(0, c.length)) + "“";
+    }
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string code = "U+";
+    const int width = p > 0xFFFF ? 6 : 4;
+    for (int shift = 4 * (width - 1); shift >= 0; shift -= 4) {
+        code += Hex[(p >> shift) & 0xF];
+    }
+    return name.empty() ? code : code + " (" + name + ")";
+}
+
+std::string Quoted(std::string_view text) {
+    return "„" + PastedTextExcerpt(text) + "“";
+}
+
+std::string At(std::size_t column) {
+    return " an Stelle " + PlainDecimalText(static_cast<std::int64_t>(column));
+}
+
+// What is wrong, as one or two whole sentences.
+std::string ProblemText(const ParsedNumber& r) {
+    switch (r.Refusal) {
     case NumberRefusal::Empty:
-        return "die Zwischenablage ist leer oder enthält nur Leerzeichen";
+        return "Die Zwischenablage ist leer oder enthält nur Leerzeichen.";
     case NumberRefusal::TooLong:
-        return "der Text ist für eine Zahl zu lang";
+        return "Der Text ist für eine Zahl zu lang.";
+    case NumberRefusal::MissingDigits:
+        if (r.Culprit.size() == 2 && r.Culprit[0] == '0') {
+            return "Nach " + Quoted(r.Culprit) + " fehlen die hexadezimalen Ziffern.";
+        }
+        return "Es fehlt die Zahl, " + Quoted(r.Culprit) +
+               " allein ist nur ein Vorzeichen, und auch mit Zahl ist keins erlaubt.";
     case NumberRefusal::Sign:
-        return "ein Vorzeichen ist nicht erlaubt";
+        return "Ein Vorzeichen ist nicht erlaubt.";
     case NumberRefusal::NotANumber:
-        return "der Text enthält Zeichen, die in keiner erlaubten Schreibweise vorkommen";
+        return "Das Zeichen " + CharacterName(r.Culprit) + At(r.Column) +
+               " kommt in keiner erlaubten Schreibweise vor.";
+    case NumberRefusal::NumberWord:
+        return "Ein ausgeschriebenes Zahlwort kann nicht eingefügt werden, nur Ziffern "
+               "oder das Zahlwort, wie es das Fenster zeigt.";
+    case NumberRefusal::WordOutOfPlace:
+        return "Das Zahlwort weicht bei " + Quoted(r.Culprit) + At(r.Column) +
+               " von der Form ab, die das Fenster zeigt (1 Millionen 000 Tausend 000).";
     case NumberRefusal::DecimalComma:
-        return "ein Komma ist nicht erlaubt, nur ganze Zahlen";
-    case NumberRefusal::MisplacedDots:
-        return "die Punkte stehen nicht an den Stellen von Tausenderpunkten";
+        return "Ein Komma ist nicht erlaubt, nur ganze Zahlen.";
+    case NumberRefusal::MixedSeparators:
+        return "Das Trennzeichen " + CharacterName(r.Culprit) + At(r.Column) +
+               " ist von anderer Art als das erste; eine Zahl trennt ihre Gruppen mit nur "
+               "einer Art Zeichen.";
+    case NumberRefusal::MissingGroup:
+        return "Neben dem Trennzeichen " + CharacterName(r.Culprit) + At(r.Column) +
+               " fehlt eine Gruppe von Ziffern.";
+    case NumberRefusal::FirstGroupTooLong:
+        return "Die erste Gruppe " + Quoted(r.Culprit) + " hat " +
+               PlainDecimalText(static_cast<std::int64_t>(r.Culprit.size())) +
+               " Ziffern, höchstens drei sind möglich.";
+    case NumberRefusal::LeadingZeroGroup:
+        return "Die erste Gruppe " + Quoted(r.Culprit) +
+               " beginnt mit 0; eine Zahl in Gruppen beginnt mit 1 bis 9.";
+    case NumberRefusal::GroupNotThreeDigits:
+        return "Die Gruppe " + Quoted(r.Culprit) + At(r.Column) + " hat " +
+               PlainDecimalText(static_cast<std::int64_t>(r.Culprit.size())) +
+               " Ziffern; nach jedem Trennzeichen stehen genau drei.";
     case NumberRefusal::TooLarge:
-        return "die Zahl ist zu groß";
+        return "Die Zahl ist zu groß.";
     }
     return {};
 }
@@ -205,18 +444,21 @@ ParsedNumber ParseNumber(std::string_view text) {
         return Refused(NumberRefusal::Empty);
     }
     if (t.size() > MaxNumberTextLength) {
-        return Refused(NumberRefusal::TooLong);
+        const bool word = t.size() <= MaxSpelledOutLength && LooksSpelledOut(t);
+        return Refused(word ? NumberRefusal::NumberWord : NumberRefusal::TooLong);
     }
-    const bool sign = t[0] == '+' || t[0] == '-' || t.substr(0, MinusSign.size()) == MinusSign;
-    if (sign) {
-        const std::size_t signLength = t[0] == '+' || t[0] == '-' ? 1 : MinusSign.size();
-        // A sign alone is no number with a sign.
-        return Refused(t.size() > signLength ? NumberRefusal::Sign : NumberRefusal::NotANumber);
+    const std::vector<Character> characters = Characters(t);
+    const long first = characters[0].codePoint;
+    if (first == '+' || first == '-' || first == 0x2212) {
+        // A sign alone lacks the number more than it has a sign.
+        return characters.size() == 1
+                   ? Refused(NumberRefusal::MissingDigits, std::string(characters[0].bytes))
+                   : Refused(NumberRefusal::Sign);
     }
     if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
-        return ParseHexadecimal(t.substr(2));
+        return ParseHexadecimal(characters);
     }
-    return ParseDecimal(t);
+    return ParseDecimal(t, characters);
 }
 
 std::string PastedTextExcerpt(std::string_view text) {
@@ -240,20 +482,21 @@ std::string PastedTextExcerpt(std::string_view text) {
     return excerpt;
 }
 
-std::string NumberRefusalMessage(NumberRefusal refusal, std::string_view text) {
+std::string NumberRefusalMessage(const ParsedNumber& refused, std::string_view text) {
     constexpr std::int64_t Million = 1000000;
     std::string message;
-    if (refusal == NumberRefusal::Empty) {
+    if (refused.Refusal == NumberRefusal::Empty) {
         message = "Es wurde keine Zahl eingefügt: ";
     } else {
-        message = "Der eingefügte Text \xE2\x80\x9E" + PastedTextExcerpt(text) +
-                  "\xE2\x80\x9C ist keine gültige Zahl: ";
+        message = "Der eingefügte Text " + Quoted(text) + " ist keine gültige Zahl: ";
     }
-    message += ProblemText(refusal);
-    message += ".\n\nErlaubt sind ganze Zahlen von 0 bis " + GroupedDecimalText(MaxValue) +
-               ", dezimal mit oder ohne Tausenderpunkte (" + GroupedDecimalText(Million) +
-               " oder " + PlainDecimalText(Million) + ") oder hexadezimal mit 0x (0x" +
-               HexText(MaxValue) + ").";
+    message += ProblemText(refused);
+    message += "\n\nErlaubt sind ganze Zahlen von 0 bis " + GroupedDecimalText(MaxValue) +
+               ", dezimal ohne oder mit Dreiergruppen, getrennt durch Punkte oder Leerzeichen (" +
+               PlainDecimalText(Million) + ", " + GroupedDecimalText(Million) +
+               " oder 1 000 000), als Zahlwort wie im Fenster (1 Millionen 000 Tausend 000) "
+               "oder hexadezimal mit 0x (" +
+               PrefixedHexText(MaxValue) + ").";
     return message;
 }
 

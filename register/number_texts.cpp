@@ -50,4 +50,8 @@ std::string HexText(std::int64_t value) {
     return hex;
 }
 
+std::string PrefixedHexText(std::int64_t value) {
+    return "0x" + HexText(value);
+}
+
 } // namespace bitorama

@@ -1,14 +1,19 @@
 # Sourced by the scripts: installs the Debian packages a task needs when any
 # is missing, with apt-get as root or through sudo otherwise.
 #   bitorama_install_deps [EXTRA_PACKAGE ...]
+# An entry "a|b" stands for packages that do the same under different names
+# in different releases: one installed is enough, and otherwise the first
+# one the release's package lists offer is installed. The lists decide, not
+# the release's name, so the next release needs no change here.
 
 # Building and starting the program (scripts/run): the compiler, CMake, Qt 6
 # (qt6-base-dev brings the test module, the tools and the xcb platform
 # plugin), Qt's Wayland platform plugin for a Wayland session without X, and
-# the fonts the window asks for.
+# the fonts the window asks for, and Qt's own texts in German (key names in
+# the menus, Qt's dialogs).
 bitorama_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-wayland
+    qt6-base-dev qt6-wayland qt6-translations-l10n
     fonts-liberation
 )
 
@@ -32,16 +37,33 @@ command -v npm >/dev/null 2>&1 || bitorama_test_packages+=(npm)
 # for the instructions to the first frame.
 bitorama_bench_packages=(xvfb valgrind)
 
-bitorama_install_deps() {
-    local missing=() pkg
-    for pkg in "${bitorama_packages[@]}" "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$pkg")
+bitorama_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# The first of the names in "a|b|..." that the package lists offer.
+bitorama_offered() {
+    local name candidate
+    for name in ${1//|/ }; do
+        candidate=$(apt-cache policy "$name" 2>/dev/null | sed -n 's/^ *Candidate: *//p')
+        if [ -n "$candidate" ] && [ "$candidate" != "(none)" ]; then
+            echo "$name"
+            return 0
         fi
+    done
+    return 1
+}
+
+bitorama_install_deps() {
+    local missing=() entry name
+    for entry in "${bitorama_packages[@]}" "$@"; do
+        for name in ${entry//|/ }; do
+            bitorama_installed "$name" && continue 2
+        done
+        missing+=("$entry")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
-    echo "Installing missing packages: ${missing[*]}"
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null 2>&1; then
@@ -51,6 +73,15 @@ bitorama_install_deps() {
         sudo=(sudo)
     fi
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq &&
-        "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" apt-get update -qq || return 1
+    local install=()
+    for entry in "${missing[@]}"; do
+        if ! name=$(bitorama_offered "$entry"); then
+            echo "error: the package lists offer none of: ${entry//|/, }" >&2
+            return 1
+        fi
+        install+=("$name")
+    done
+    echo "Installing missing packages: ${install[*]}"
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${install[@]}"
 }

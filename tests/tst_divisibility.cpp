@@ -92,9 +92,9 @@ WorkingReading readWorking(const QString& working, std::uint64_t value, bool bit
         }
         r.divisible = r.divisible && rest == 0;
     }
-    static const QRegularExpression digitSum("Quersumme ([0-9+]+)(?: = ([0-9]+))?");
+    static const QRegularExpression digitSum("Quersumme ((?:[0-9] \\+ )*[0-9])(?: = ([0-9]+))?");
     if (const auto m = digitSum.match(working); m.hasMatch()) {
-        const QStringList digits = m.captured(1).split('+');
+        const QStringList digits = m.captured(1).split(" + ");
         int sum = 0;
         for (const QString& digit : digits) {
             sum += digit.toInt();
@@ -124,7 +124,7 @@ WorkingReading readWorking(const QString& working, std::uint64_t value, bool bit
             fail("dividend is not the last digits");
         }
     }
-    static const QRegularExpression lastDigit("letzte Ziffer ([0-9])");
+    static const QRegularExpression lastDigit("letzte Ziffer (?:ist )?([0-9])");
     if (const auto m = lastDigit.match(working); m.hasMatch() && !plain.endsWith(m.captured(1))) {
         fail("last digit");
     }
@@ -250,16 +250,19 @@ void TestDivisibility::working_data() {
     QTest::addColumn<QString>("working");
     const quint64 p62 = 4611686018427387904ULL;
     const quint64 max = 9223372036854775807ULL;
-    const QString sum62 = "Quersumme 4+6+1+1+6+8+6+0+1+8+4+2+7+3+8+7+9+0+4 = 85";
-    const QString sumMax = "Quersumme 9+2+2+3+3+7+2+0+3+6+8+5+4+7+7+5+8+0+7 = 88";
+    const QString sum62 =
+        "Quersumme 4 + 6 + 1 + 1 + 6 + 8 + 6 + 0 + 1 + 8 + 4 + 2 + 7 + 3 + 8 + 7 + 9 + 0 + 4 = 85";
+    const QString sumMax =
+        "Quersumme 9 + 2 + 2 + 3 + 3 + 7 + 2 + 0 + 3 + 6 + 8 + 5 + 4 + 7 + 7 + 5 + 8 + 0 + 7 = 88";
 
-    QTest::newRow("0 by 2") << quint64(0) << 2 << "Bit 0 ist 0 und die Zahl ist nicht größer als 0";
+    QTest::newRow("0 by 2") << quint64(0) << 2
+                            << "Bit 0 ist 0, und die Zahl ist nicht größer als 0";
     QTest::newRow("0 by 3") << quint64(0) << 3
-                            << "Quersumme 0; 0 : 3 = 0 Rest 0 und die Zahl ist nicht größer als 0";
+                            << "Quersumme 0; 0 : 3 = 0 Rest 0; die Zahl ist nicht größer als 0";
     QTest::newRow("0 by 4") << quint64(0) << 4
                             << "einstellige Zahl 0 zählt nicht als durch 4 teilbar, nur 4 und 8";
     QTest::newRow("0 by 5") << quint64(0) << 5
-                            << "letzte Ziffer 0 und die Zahl ist nicht größer als 0";
+                            << "letzte Ziffer ist 0, und die Zahl ist nicht größer als 0";
     QTest::newRow("0 by 6") << quint64(0) << 6
                             << "Quersumme 0, durch 3 teilbar, und die Zahl ist gerade";
     QTest::newRow("0 by 7") << quint64(0) << 7 << "0 : 7 = 0 Rest 0";
@@ -267,7 +270,7 @@ void TestDivisibility::working_data() {
                             << "einstellige Zahl 0 zählt nicht als durch 8 teilbar, nur 8";
     QTest::newRow("0 by 9") << quint64(0) << 9 << "Quersumme 0; 0 : 9 = 0 Rest 0";
     QTest::newRow("0 by 10") << quint64(0) << 10
-                             << "letzte Ziffer 0 und die Zahl ist nicht größer als 0";
+                             << "letzte Ziffer ist 0, und die Zahl ist nicht größer als 0";
 
     QTest::newRow("1 by 2") << quint64(1) << 2 << "Bit 0 ist 1";
     QTest::newRow("1 by 3") << quint64(1) << 3 << "Quersumme 1; 1 : 3 = 0 Rest 1";
@@ -280,30 +283,31 @@ void TestDivisibility::working_data() {
     QTest::newRow("8 by 8, listed digit")
         << quint64(8) << 8 << "einstellige Zahl 8 zählt als durch 8 teilbar";
     QTest::newRow("12 by 3") << quint64(12) << 3
-                             << "Quersumme 1+2 = 3; 3 : 3 = 1 Rest 0 und die Zahl ist größer als 0";
+                             << "Quersumme 1 + 2 = 3; 3 : 3 = 1 Rest 0; die Zahl ist größer als 0";
     QTest::newRow("16 by 8, two digits")
         << quint64(16) << 8 << "letzte zwei Ziffern 16; 16 : 8 = 2 Rest 0";
 
-    QTest::newRow("100 by 2") << quint64(100) << 2 << "Bit 0 ist 0 und die Zahl ist größer als 0";
-    QTest::newRow("100 by 3") << quint64(100) << 3 << "Quersumme 1+0+0 = 1; 1 : 3 = 0 Rest 1";
+    QTest::newRow("100 by 2") << quint64(100) << 2 << "Bit 0 ist 0, und die Zahl ist größer als 0";
+    QTest::newRow("100 by 3") << quint64(100) << 3 << "Quersumme 1 + 0 + 0 = 1; 1 : 3 = 0 Rest 1";
     QTest::newRow("100 by 4, last pair 00")
-        << quint64(100) << 4 << "letzte zwei Ziffern 00 zählen als durch 4 teilbar";
+        << quint64(100) << 4 << "letzte zwei Ziffern 00; 0 : 4 = 0 Rest 0";
     QTest::newRow("100 by 5") << quint64(100) << 5
-                              << "letzte Ziffer 0 und die Zahl ist größer als 0";
+                              << "letzte Ziffer ist 0, und die Zahl ist größer als 0";
     QTest::newRow("100 by 8") << quint64(100) << 8
                               << "letzte drei Ziffern 100; 100 : 8 = 12 Rest 4";
     QTest::newRow("100 by 10") << quint64(100) << 10
-                               << "letzte Ziffer 0 und die Zahl ist größer als 0";
+                               << "letzte Ziffer ist 0, und die Zahl ist größer als 0";
     QTest::newRow("104 by 4") << quint64(104) << 4 << "letzte zwei Ziffern 04; 4 : 4 = 1 Rest 0";
     QTest::newRow("104 by 6") << quint64(104) << 6
-                              << "Quersumme 1+0+4 = 5, nicht durch 3 teilbar, und die Zahl ist "
+                              << "Quersumme 1 + 0 + 4 = 5, nicht durch 3 teilbar, und die Zahl ist "
                                  "gerade";
     QTest::newRow("104 by 7") << quint64(104) << 7 << "104 : 7 = 14 Rest 6";
     QTest::newRow("104 by 8") << quint64(104) << 8
                               << "letzte drei Ziffern 104; 104 : 8 = 13 Rest 0";
     QTest::newRow("1000 by 7") << quint64(1000) << 7 << "1.000 : 7 = 142 Rest 6";
     QTest::newRow("1000 by 8") << quint64(1000) << 8 << "letzte drei Ziffern 000; 0 : 8 = 0 Rest 0";
-    QTest::newRow("1000 by 9") << quint64(1000) << 9 << "Quersumme 1+0+0+0 = 1; 1 : 9 = 0 Rest 1";
+    QTest::newRow("1000 by 9") << quint64(1000) << 9
+                               << "Quersumme 1 + 0 + 0 + 0 = 1; 1 : 9 = 0 Rest 1";
 
     QTest::newRow("2^62 by 3") << p62 << 3 << sum62 + "; 85 : 3 = 28 Rest 1";
     QTest::newRow("2^62 by 6") << p62 << 6
@@ -374,15 +378,15 @@ void TestDivisibility::singleRun_data() {
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("working");
     QTest::newRow("0 by 2") << quint64(0) << 2 << QStringList{"2-"}
-                            << "Bit 0 ist 0 und die Zahl ist nicht größer als 0";
+                            << "Bit 0 ist 0, und die Zahl ist nicht größer als 0";
     QTest::newRow("6 by 3") << quint64(6) << 3 << QStringList{"3+"}
-                            << "Quersumme 6; 6 : 3 = 2 Rest 0 und die Zahl ist größer als 0";
+                            << "Quersumme 6; 6 : 3 = 2 Rest 0; die Zahl ist größer als 0";
     QTest::newRow("12 by 9") << quint64(12) << 9 << QStringList{"9-"}
-                             << "Quersumme 1+2 = 3; 3 : 9 = 0 Rest 3";
+                             << "Quersumme 1 + 2 = 3; 3 : 9 = 0 Rest 3";
     QTest::newRow("18 by 9") << quint64(18) << 9 << QStringList{"9+"}
-                             << "Quersumme 1+8 = 9; 9 : 9 = 1 Rest 0";
+                             << "Quersumme 1 + 8 = 9; 9 : 9 = 1 Rest 0";
     QTest::newRow("1000 by 10") << quint64(1000) << 10 << QStringList{"10+"}
-                                << "letzte Ziffer 0 und die Zahl ist größer als 0";
+                                << "letzte Ziffer ist 0, und die Zahl ist größer als 0";
     QTest::newRow("2^63 - 1 by 7")
         << quint64(9223372036854775807ULL) << 7 << QStringList{"7+"}
         << "9.223.372.036.854.775.807 : 7 = 1.317.624.576.693.539.401 Rest 0";
@@ -440,7 +444,7 @@ void TestDivisibility::verdictsStayWhenBitsChange() {
     // The working belongs to the run: it still speaks of 12.
     QVERIFY(f.display.VerdictWorking == working);
     QCOMPARE(f.display.verdictWorking(VerdictText(3, true)),
-             std::string("Quersumme 1+2 = 3; 3 : 3 = 1 Rest 0 und die Zahl ist größer als 0"));
+             std::string("Quersumme 1 + 2 = 3; 3 : 3 = 1 Rest 0; die Zahl ist größer als 0"));
     QCOMPARE(f.reg.TotalValue, std::int64_t(13));
 }
 

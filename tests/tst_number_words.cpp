@@ -391,6 +391,10 @@ void TestNumberWords::readerRejectsMisspelledWords() {
 }
 
 void TestNumberWords::everyValueBelowOneMillionReadsBack() {
+    // Under the sanitizers the sweep takes half a minute and finds nothing
+    // the table and the random values miss; the optimised build runs it.
+    if (qEnvironmentVariableIsSet("BITORAMA_SKIP_SWEEP"))
+        QSKIP("the sweep runs in the optimised build");
     for (std::int64_t value = 0; value < 1'000'000; ++value) {
         const std::string word = SpelledOutNumber(value);
         const auto read = readNumberWord(word);

@@ -4,8 +4,10 @@
 #include "divisibility/test_runs.h"
 #include "reference_texts.h"
 #include "register/bit_register.h"
+#include "register/group_words.h"
 #include "register/number_parse.h"
 #include "register/number_texts.h"
+#include "register/number_words.h"
 #include "register_fixture.h"
 
 #include <QRegularExpression>
@@ -31,23 +33,48 @@ QString refusalName(NumberRefusal refusal) {
         return "Empty";
     case NumberRefusal::TooLong:
         return "TooLong";
+    case NumberRefusal::MissingDigits:
+        return "MissingDigits";
     case NumberRefusal::Sign:
         return "Sign";
     case NumberRefusal::NotANumber:
         return "NotANumber";
+    case NumberRefusal::NumberWord:
+        return "NumberWord";
+    case NumberRefusal::WordOutOfPlace:
+        return "WordOutOfPlace";
     case NumberRefusal::DecimalComma:
         return "DecimalComma";
-    case NumberRefusal::MisplacedDots:
-        return "MisplacedDots";
+    case NumberRefusal::MixedSeparators:
+        return "MixedSeparators";
+    case NumberRefusal::MissingGroup:
+        return "MissingGroup";
+    case NumberRefusal::FirstGroupTooLong:
+        return "FirstGroupTooLong";
+    case NumberRefusal::LeadingZeroGroup:
+        return "LeadingZeroGroup";
+    case NumberRefusal::GroupNotThreeDigits:
+        return "GroupNotThreeDigits";
     case NumberRefusal::TooLarge:
         return "TooLarge";
     }
     return "?";
 }
 
-// "= 42" for an accepted text, the refusal's name otherwise.
+// "= 42" for an accepted text; otherwise the refusal's name, then what it
+// blames in brackets and where: "NotANumber [a] @1".
 QString outcome(const ParsedNumber& parsed) {
-    return parsed.Accepted ? "= " + QString::number(parsed.Value) : refusalName(parsed.Refusal);
+    if (parsed.Accepted) {
+        return "= " + QString::number(parsed.Value);
+    }
+    QString told = refusalName(parsed.Refusal);
+    if (!parsed.Culprit.empty()) {
+        told += " [" + QString::fromStdString(parsed.Culprit) + "]";
+    }
+    if (parsed.Column != 0) {
+        told += " @" + QString::number(parsed.Column);
+    }
+    return told;
 }
 
 std::string_view view(const QByteArray& bytes) {
@@ -61,22 +88,31 @@ QByteArray repeated(const QByteArray& piece, int times) {
 // What ParseNumber should accept, worked out independently with regular
 // expressions and the standard library's conversion.
 std::optional<std::int64_t> referenceValue(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return std::nullopt;
-    }
-    const std::size_t last = text.find_last_not_of(" \t\r\n");
-    const QString t = QString::fromLatin1(text.substr(first, last - first + 1));
-    if (t.size() > 64) {
+    static const QRegularExpression around("\\A[ \\t\\r\\n\\x{A0}\\x{202F}]+|"
+                                           "[ \\t\\r\\n\\x{A0}\\x{202F}]+\\z");
+    const QString t = QString::fromUtf8(text).remove(around);
+    if (t.isEmpty() || t.toUtf8().size() > 100) {
         return std::nullopt;
     }
     static const QRegularExpression plain("\\A[0-9]+\\z");
-    static const QRegularExpression grouped("\\A[1-9][0-9]{0,2}(\\.[0-9]{3})+\\z");
+    static const QRegularExpression grouped(
+        "\\A[1-9][0-9]{0,2}([. \\x{A0}\\x{202F}])[0-9]{3}(\\1[0-9]{3})*\\z");
+    static const QRegularExpression word(
+        "\\A[1-9][0-9]{0,2}(?: (Trillionen|Billiarden|Billionen|Milliarden|Millionen|Tausend) "
+        "[0-9]{3})+\\z");
+    static const QString names = "Trillionen Billiarden Billionen Milliarden Millionen Tausend";
     static const QRegularExpression hex("\\A0[xX]([0-9a-fA-F]+)\\z");
     std::string digits;
     int base = 10;
     if (plain.match(t).hasMatch() || grouped.match(t).hasMatch()) {
-        digits = QString(t).remove('.').toStdString();
+        digits = QString(t).remove(QRegularExpression("[^0-9]")).toStdString();
+    } else if (word.match(t).hasMatch()) {
+        // The group names in order, down to Tausend.
+        const QString said = QString(t).remove(QRegularExpression("[0-9]+ ?")).trimmed();
+        if (said != names && !names.endsWith(" " + said)) {
+            return std::nullopt;
+        }
+        digits = QString(t).remove(QRegularExpression("[^0-9]")).toStdString();
     } else if (const auto m = hex.match(t); m.hasMatch()) {
         digits = m.captured(1).toStdString();
         base = 16;
@@ -91,6 +127,22 @@ std::optional<std::int64_t> referenceValue(const std::string& text) {
         return std::nullopt;
     }
     return std::int64_t(value);
+}
+
+// The number word as WordLabel shows it.
+std::string wordLabelText(std::int64_t value) {
+    Display display;
+    RefreshGroupDisplay(display, PlainDecimalText(value));
+    return display.WordLabel;
+}
+
+// The grouped text with another separator in place of the dots.
+std::string groupedWith(std::int64_t value, std::string_view separator) {
+    std::string grouped;
+    for (const char c : GroupedDecimalText(value)) {
+        grouped += c == '.' ? std::string(separator) : std::string(1, c);
+    }
+    return grouped;
 }
 
 // Random texts of the kinds a clipboard may hold, from one seed.
@@ -184,19 +236,25 @@ private:
     std::string writingOfRandomValue() {
         const auto value = std::int64_t(random_() >> (1 + below(63)));
         std::string s;
-        switch (below(3)) {
+        switch (below(6)) {
         case 0:
             s = GroupedDecimalText(value);
             break;
         case 1:
             s = PlainDecimalText(value);
             break;
+        case 2:
+            s = groupedWith(value, below(2) ? " " : "\xE2\x80\xAF");
+            break;
+        case 3:
+            s = wordLabelText(value);
+            break;
         default:
-            s = "0x" + HexText(value);
+            s = PrefixedHexText(value);
             break;
         }
         if (below(3) == 0) {
-            s[below(unsigned(s.size()))] = pick("0123456789.,xX -+aF");
+            s[below(unsigned(s.size()))] = pick("0123456789.,xX -+aFT");
         }
         return below(4) == 0 ? " " + s + "\r\n" : s;
     }
@@ -236,6 +294,8 @@ private slots:
     void refusalMessage_data();
     void refusalMessage();
     void fullRefusalMessage();
+    void copiedFormsReadBack_data();
+    void copiedFormsReadBack();
     void loadValueFollowsTheClicks_data();
     void loadValueFollowsTheClicks();
     void loadValueOfRandomPairs();
@@ -246,6 +306,8 @@ private slots:
 void TestPaste::parse_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("expected");
+    const QByteArray noBreak("\xC2\xA0");
+    const QByteArray narrow("\xE2\x80\xAF");
 
     QTest::newRow("plain") << QByteArray("1000000") << "= 1000000";
     QTest::newRow("grouped") << QByteArray("1.000.000") << "= 1000000";
@@ -263,22 +325,48 @@ void TestPaste::parse_data() {
     QTest::newRow("hex, leading zeros beyond 16 digits")
         << QByteArray("0x00000000000000000001") << "= 1";
     QTest::newRow("white space around") << QByteArray(" \t\r\n 42 \r\n") << "= 42";
-    QTest::newRow("64 characters, the longest read") << repeated("0", 63) + "5"
-                                                     << "= 5";
+    QTest::newRow("no-break spaces around") << noBreak + "5" + narrow + noBreak << "= 5";
+    QTest::newRow("100 bytes, the longest read") << repeated("0", 99) + "5"
+                                                 << "= 5";
+
+    QTest::newRow("spaces") << QByteArray("1 000 000") << "= 1000000";
+    QTest::newRow("no-break spaces") << "1" + noBreak + "000" + noBreak + "000"
+                                     << "= 1000000";
+    QTest::newRow("narrow no-break spaces") << "12" + narrow + "345"
+                                            << "= 12345";
+    QTest::newRow("largest with spaces")
+        << QByteArray("9 223 372 036 854 775 807") << "= 9223372036854775807";
+    QTest::newRow("number word") << QByteArray("1 Millionen 000 Tausend 005") << "= 1000005";
+    QTest::newRow("number word, one group name") << QByteArray("1 Tausend 025") << "= 1025";
+    QTest::newRow("largest number word")
+        << QByteArray("9 Trillionen 223 Billiarden 372 Billionen "
+                      "036 Milliarden 854 Millionen 775 Tausend 807")
+        << "= 9223372036854775807";
 
     QTest::newRow("empty") << QByteArray() << "Empty";
-    QTest::newRow("only white space") << QByteArray(" \t\r\n ") << "Empty";
+    QTest::newRow("only white space") << QByteArray(" \t\r\n ") + narrow << "Empty";
 
-    QTest::newRow("65 characters") << repeated("0", 64) + "5"
-                                   << "TooLong";
+    QTest::newRow("101 bytes") << repeated("0", 100) + "5"
+                               << "TooLong";
     QTest::newRow("a page of letters") << repeated("Zahl ", 1000) << "TooLong";
 
     QTest::newRow("one above the largest") << QByteArray("9223372036854775808") << "TooLarge";
     QTest::newRow("one above, grouped") << QByteArray("9.223.372.036.854.775.808") << "TooLarge";
+    QTest::newRow("one above, with spaces")
+        << QByteArray("9 223 372 036 854 775 808") << "TooLarge";
+    QTest::newRow("one above, number word") << QByteArray("9 Trillionen 223 Billiarden 372 "
+                                                          "Billionen 036 Milliarden 854 Millionen "
+                                                          "775 Tausend 808")
+                                            << "TooLarge";
     QTest::newRow("one above, hex") << QByteArray("0x8000000000000000") << "TooLarge";
     QTest::newRow("largest unsigned, hex") << QByteArray("0xFFFFFFFFFFFFFFFF") << "TooLarge";
     QTest::newRow("twenty nines") << repeated("9", 20) << "TooLarge";
     QTest::newRow("seventeen hex digits") << QByteArray("0x10000000000000000") << "TooLarge";
+
+    QTest::newRow("prefix alone") << QByteArray("0x") << "MissingDigits [0x]";
+    QTest::newRow("prefix 0X alone") << QByteArray(" 0X ") << "MissingDigits [0X]";
+    QTest::newRow("minus alone") << QByteArray("-") << "MissingDigits [-]";
+    QTest::newRow("minus sign U+2212 alone") << QByteArray("\xE2\x88\x92") << "MissingDigits [−]";
 
     QTest::newRow("minus") << QByteArray("-1") << "Sign";
     QTest::newRow("plus") << QByteArray("+1") << "Sign";
@@ -288,36 +376,68 @@ void TestPaste::parse_data() {
     QTest::newRow("minus before hex") << QByteArray("-0x5") << "Sign";
     QTest::newRow("sign before a comma") << QByteArray("-1,5") << "Sign";
 
-    QTest::newRow("letters") << QByteArray("abc") << "NotANumber";
-    QTest::newRow("digits then a letter") << QByteArray("12a") << "NotANumber";
-    QTest::newRow("exponent") << QByteArray("1e6") << "NotANumber";
-    QTest::newRow("hex without prefix") << QByteArray("FF") << "NotANumber";
-    QTest::newRow("prefix alone") << QByteArray("0x") << "NotANumber";
-    QTest::newRow("hex, letter beyond F") << QByteArray("0x1G") << "NotANumber";
-    QTest::newRow("hex with a dot") << QByteArray("0x1.000") << "NotANumber";
-    QTest::newRow("space inside") << QByteArray("1 000") << "NotANumber";
-    QTest::newRow("no-break space around") << QByteArray("\xC2\xA0"
-                                                         "5")
-                                           << "NotANumber";
-    QTest::newRow("Arabic-Indic digit three") << QByteArray("\xD9\xA3") << "NotANumber";
-    QTest::newRow("fullwidth digits") << QByteArray("\xEF\xBC\x91\xEF\xBC\x92") << "NotANumber";
-    QTest::newRow("sign alone") << QByteArray("-") << "NotANumber";
-    QTest::newRow("byte that is no UTF-8") << QByteArray("\xFF") << "NotANumber";
-    QTest::newRow("comma among letters") << QByteArray("1,5 kg") << "NotANumber";
+    QTest::newRow("letters") << QByteArray("abc") << "NotANumber [a] @1";
+    QTest::newRow("digits then a letter") << QByteArray("12a") << "NotANumber [a] @3";
+    QTest::newRow("exponent") << QByteArray("1e6") << "NotANumber [e] @2";
+    QTest::newRow("hex without prefix") << QByteArray("FF") << "NotANumber [F] @1";
+    QTest::newRow("hex, letter beyond F") << QByteArray("0x1G") << "NotANumber [G] @4";
+    QTest::newRow("hex with a dot") << QByteArray("0x1.000") << "NotANumber [.] @4";
+    QTest::newRow("hex with a space") << QByteArray("0x1 000") << "NotANumber [ ] @4";
+    QTest::newRow("tab inside") << QByteArray("1\t000") << "NotANumber [\t] @2";
+    QTest::newRow("line break inside") << QByteArray("12\n34") << "NotANumber [\n] @3";
+    QTest::newRow("column counts characters, not bytes") << "1" + noBreak + "000" + noBreak + "00x"
+                                                         << "NotANumber [x] @9";
+    QTest::newRow("Arabic-Indic digit three") << QByteArray("\xD9\xA3") << "NotANumber [٣] @1";
+    QTest::newRow("fullwidth digits")
+        << QByteArray("\xEF\xBC\x91\xEF\xBC\x92") << "NotANumber [１] @1";
+    QTest::newRow("byte that is no UTF-8") << QByteArray("\xFF") << "NotANumber [\xFF] @1";
+    QTest::newRow("comma among letters") << QByteArray("1,5 kg") << "NotANumber [k] @5";
+    QTest::newRow("markup") << QByteArray("<b>fett</b>") << "NotANumber [<] @1";
 
-    QTest::newRow("decimal comma") << QByteArray("1,5") << "DecimalComma";
-    QTest::newRow("comma after group dots") << QByteArray("1.000,00") << "DecimalComma";
-    QTest::newRow("commas as group marks") << QByteArray("1,000,000") << "DecimalComma";
-    QTest::newRow("comma before misplaced dots") << QByteArray("1.00,0") << "DecimalComma";
+    QTest::newRow("number word written out") << QByteArray("dreizehn") << "NumberWord";
+    QTest::newRow("number word written out, capital")
+        << QByteArray("Eine Million zweihunderttausend") << "NumberWord";
+    QTest::newRow("largest number word written out")
+        << QByteArray::fromStdString(SpelledOutNumber(Largest)) << "NumberWord";
 
-    QTest::newRow("group of two") << QByteArray("1.00.0") << "MisplacedDots";
-    QTest::newRow("first group of four") << QByteArray("1000.000") << "MisplacedDots";
-    QTest::newRow("last group of four") << QByteArray("1.0000") << "MisplacedDots";
-    QTest::newRow("dot first") << QByteArray(".100") << "MisplacedDots";
-    QTest::newRow("dot last") << QByteArray("100.") << "MisplacedDots";
-    QTest::newRow("two dots together") << QByteArray("1..000") << "MisplacedDots";
-    QTest::newRow("decimal fraction") << QByteArray("12.34") << "MisplacedDots";
-    QTest::newRow("first group 0") << QByteArray("0.500") << "MisplacedDots";
+    QTest::newRow("group name missing")
+        << QByteArray("1 Millionen 000 000") << "WordOutOfPlace [Millionen] @3";
+    QTest::newRow("group names swapped")
+        << QByteArray("1 Tausend 000 Millionen 000") << "WordOutOfPlace [Tausend] @3";
+    QTest::newRow("group of two in the number word")
+        << QByteArray("1 Tausend 25") << "WordOutOfPlace [25] @11";
+    QTest::newRow("group name last")
+        << QByteArray("2 Millionen") << "WordOutOfPlace [Millionen] @3";
+    QTest::newRow("two spaces in the number word")
+        << QByteArray("1  Tausend 000") << "WordOutOfPlace [ ] @3";
+
+    QTest::newRow("decimal comma") << QByteArray("1,5") << "DecimalComma [,] @2";
+    QTest::newRow("comma after group dots") << QByteArray("1.000,00") << "DecimalComma [,] @6";
+    QTest::newRow("commas as group marks") << QByteArray("1,000,000") << "DecimalComma [,] @2";
+    QTest::newRow("comma before misplaced dots") << QByteArray("1.00,0") << "DecimalComma [,] @5";
+
+    QTest::newRow("dots, then a space") << QByteArray("1.000 000") << "MixedSeparators [ ] @6";
+    QTest::newRow("space, then a no-break space") << "1 000" + noBreak + "000"
+                                                  << "MixedSeparators [\xC2\xA0] @6";
+    QTest::newRow("narrow, then a dot") << "1" + narrow + "000.000"
+                                        << "MixedSeparators [.] @6";
+
+    QTest::newRow("dot first") << QByteArray(".100") << "MissingGroup [.] @1";
+    QTest::newRow("dot last") << QByteArray("100.") << "MissingGroup [.] @4";
+    QTest::newRow("two dots together") << QByteArray("1..000") << "MissingGroup [.] @2";
+    QTest::newRow("two spaces together") << QByteArray("1  000") << "MissingGroup [ ] @2";
+
+    QTest::newRow("first group of four") << QByteArray("1000.000") << "FirstGroupTooLong [1000] @1";
+    QTest::newRow("first group of four, spaces")
+        << QByteArray("1000 000") << "FirstGroupTooLong [1000] @1";
+    QTest::newRow("first group 0") << QByteArray("0.500") << "LeadingZeroGroup [0] @1";
+    QTest::newRow("first group 012") << QByteArray("012 345") << "LeadingZeroGroup [012] @1";
+
+    QTest::newRow("group of two") << QByteArray("1.00.0") << "GroupNotThreeDigits [00] @3";
+    QTest::newRow("group of two, spaces")
+        << QByteArray("1 000 00") << "GroupNotThreeDigits [00] @7";
+    QTest::newRow("last group of four") << QByteArray("1.0000") << "GroupNotThreeDigits [0000] @3";
+    QTest::newRow("decimal fraction") << QByteArray("12.34") << "GroupNotThreeDigits [34] @4";
 }
 
 void TestPaste::parse() {
@@ -351,9 +471,10 @@ void TestPaste::randomTextsAreReadSafely() {
         // Each of the value's own texts reads back as the value.
         const std::int64_t v = parsed.Value;
         for (const std::string& own :
-             {GroupedDecimalText(v), PlainDecimalText(v), "0x" + HexText(v),
+             {GroupedDecimalText(v), PlainDecimalText(v), PrefixedHexText(v),
               "0x" + QString::fromStdString(HexText(v)).toLower().toStdString(),
-              reference::groupedText(v)}) {
+              reference::groupedText(v), groupedWith(v, " "), groupedWith(v, "\xC2\xA0"),
+              wordLabelText(v)}) {
             const ParsedNumber again = ParseNumber(own);
             QVERIFY2(again.Accepted && again.Value == v, own.c_str());
         }
@@ -414,23 +535,71 @@ void TestPaste::refusalMessage_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("quote");
-    QTest::newRow("empty") << QByteArray(" \n") << "ist leer oder enthält nur Leerzeichen"
+    QTest::newRow("empty") << QByteArray(" \n")
+                           << "eingefügt: Die Zwischenablage ist leer oder enthält nur Leerzeichen."
                            << "";
-    QTest::newRow("letters") << QByteArray("abc") << "Zeichen, die in keiner erlaubten"
-                             << "„abc“";
-    QTest::newRow("sign") << QByteArray("-5") << "Vorzeichen"
+    QTest::newRow("letters")
+        << QByteArray("abc")
+        << "Zahl: Das Zeichen „a“ an Stelle 1 kommt in keiner erlaubten Schreibweise vor."
+        << "„abc“";
+    QTest::newRow("no-break space in hex")
+        << QByteArray("0x1\xC2\xA0"
+                      "000")
+        << "Zahl: Das Zeichen U+00A0 (geschütztes Leerzeichen) an Stelle 4 kommt in keiner"
+        << "„0x1\u00A0000“";
+    QTest::newRow("sign") << QByteArray("-5") << "Zahl: Ein Vorzeichen ist nicht erlaubt."
                           << "„-5“";
-    QTest::newRow("comma") << QByteArray("1,5") << "Komma"
+    QTest::newRow("prefix alone") << QByteArray("0x")
+                                  << "Zahl: Nach „0x“ fehlen die hexadezimalen Ziffern."
+                                  << "„0x“";
+    QTest::newRow("sign alone") << QByteArray("-")
+                                << "Zahl: Es fehlt die Zahl, „-“ allein ist nur ein Vorzeichen"
+                                << "„-“";
+    QTest::newRow("comma") << QByteArray("1,5")
+                           << "Zahl: Ein Komma ist nicht erlaubt, nur ganze Zahlen."
                            << "„1,5“";
-    QTest::newRow("dots") << QByteArray("1.00.0") << "Punkte stehen nicht"
-                          << "„1.00.0“";
-    QTest::newRow("too large") << QByteArray(" 9223372036854775808\n") << "zu groß"
+    QTest::newRow("spelled out") << QByteArray("dreizehn")
+                                 << "Zahl: Ein ausgeschriebenes Zahlwort kann nicht eingefügt "
+                                    "werden"
+                                 << "„dreizehn“";
+    QTest::newRow("number word out of order")
+        << QByteArray("1 Tausend 000 Millionen 000")
+        << "Zahl: Das Zahlwort weicht bei „Tausend“ an Stelle 3 von der Form ab, die das Fenster "
+           "zeigt (1 Millionen 000 Tausend 000)."
+        << "„1 Tausend 000 Millionen 000“";
+    QTest::newRow("mixed separators")
+        << QByteArray("1.000 000")
+        << "Zahl: Das Trennzeichen U+0020 (Leerzeichen) an Stelle 6 ist von anderer Art als das "
+           "erste"
+        << "„1.000 000“";
+    QTest::newRow("missing group") << QByteArray("1..000")
+                                   << "Zahl: Neben dem Trennzeichen „.“ an Stelle 2 fehlt eine "
+                                      "Gruppe von Ziffern."
+                                   << "„1..000“";
+    QTest::newRow("first group too long")
+        << QByteArray("1000 000")
+        << "Zahl: Die erste Gruppe „1000“ hat 4 Ziffern, höchstens drei sind möglich."
+        << "„1000 000“";
+    QTest::newRow("first group starts with 0")
+        << QByteArray("0.500") << "Zahl: Die erste Gruppe „0“ beginnt mit 0"
+        << "„0.500“";
+    QTest::newRow("short group")
+        << QByteArray("1.00.0")
+        << "Zahl: Die Gruppe „00“ an Stelle 3 hat 2 Ziffern; nach jedem Trennzeichen stehen "
+           "genau drei."
+        << "„1.00.0“";
+    QTest::newRow("too large") << QByteArray(" 9223372036854775808\n")
+                               << "Zahl: Die Zahl ist zu groß."
                                << "„9223372036854775808“";
-    QTest::newRow("too long, quote shortened") << repeated("\xC3\xA4", 100) << "zu lang"
-                                               << "„" + QString(40, QChar(0xE4)) + "…“";
+    QTest::newRow("too long, quote shortened")
+        << repeated("\xC3\xA4", 100) << "Zahl: Der Text ist für eine Zahl zu lang."
+        << "„" + QString(40, QChar(0xE4)) + "…“";
     QTest::newRow("line break in the quote")
-        << QByteArray("12\n34") << "Zeichen, die in keiner erlaubten"
+        << QByteArray("12\n34") << "Zahl: Das Zeichen U+000A (Zeilenumbruch) an Stelle 3"
         << "„12 34“";
+    QTest::newRow("markup quoted as it is")
+        << QByteArray("<img src=x>") << "Zahl: Das Zeichen „<“ an Stelle 1"
+        << "„<img src=x>“";
 }
 
 void TestPaste::refusalMessage() {
@@ -439,27 +608,72 @@ void TestPaste::refusalMessage() {
     QFETCH(QString, quote);
     const ParsedNumber parsed = ParseNumber(view(text));
     QVERIFY(!parsed.Accepted);
-    const QString message = q(NumberRefusalMessage(parsed.Refusal, view(text)));
+    const QString message = q(NumberRefusalMessage(parsed, view(text)));
     QVERIFY2(message.contains(problem), qPrintable(message));
     if (quote.isEmpty()) {
-        QVERIFY(!message.contains("„"));
+        QVERIFY(!message.startsWith("Der eingefügte Text"));
     } else {
-        QVERIFY2(message.contains(quote), qPrintable(message));
+        QVERIFY2(message.startsWith("Der eingefügte Text " + quote + " ist keine gültige Zahl: "),
+                 qPrintable(message));
     }
     // Every message names the accepted numbers, the paragraph break being
     // its only line break.
     QVERIFY(message.contains("von 0 bis 9.223.372.036.854.775.807"));
-    QVERIFY(message.contains("1.000.000 oder 1000000"));
+    QVERIFY(message.contains("1000000, 1.000.000 oder 1 000 000"));
+    QVERIFY(message.contains("als Zahlwort wie im Fenster (1 Millionen 000 Tausend 000)"));
     QVERIFY(message.contains("hexadezimal mit 0x (0x7FFFFFFFFFFFFFFF)"));
     QCOMPARE(message.count('\n'), 2);
 }
 
 void TestPaste::fullRefusalMessage() {
-    QCOMPARE(q(NumberRefusalMessage(NumberRefusal::MisplacedDots, "  1.00.0\n")),
-             QString("Der eingefügte Text „1.00.0“ ist keine gültige Zahl: die Punkte stehen "
-                     "nicht an den Stellen von Tausenderpunkten.\n\nErlaubt sind ganze Zahlen von "
-                     "0 bis 9.223.372.036.854.775.807, dezimal mit oder ohne Tausenderpunkte "
-                     "(1.000.000 oder 1000000) oder hexadezimal mit 0x (0x7FFFFFFFFFFFFFFF)."));
+    const ParsedNumber parsed = ParseNumber("  1.00.0\n");
+    QCOMPARE(q(NumberRefusalMessage(parsed, "  1.00.0\n")),
+             QString("Der eingefügte Text „1.00.0“ ist keine gültige Zahl: Die Gruppe „00“ an "
+                     "Stelle 3 hat 2 Ziffern; nach jedem Trennzeichen stehen genau drei.\n\n"
+                     "Erlaubt sind ganze Zahlen von 0 bis 9.223.372.036.854.775.807, dezimal "
+                     "ohne oder mit Dreiergruppen, getrennt durch Punkte oder Leerzeichen "
+                     "(1000000, 1.000.000 oder 1 000 000), als Zahlwort wie im Fenster "
+                     "(1 Millionen 000 Tausend 000) oder hexadezimal mit 0x "
+                     "(0x7FFFFFFFFFFFFFFF)."));
+}
+
+// Every form the number menu copies reads back as the same value; the number
+// word written out is refused as such, never read as another number.
+void TestPaste::copiedFormsReadBack_data() {
+    QTest::addColumn<qint64>("value");
+    const struct {
+        const char* name;
+        qint64 value;
+    } values[] = {
+        {"0", 0},
+        {"1", 1},
+        {"10", 10},
+        {"16", 16},
+        {"255", 255},
+        {"1000", 1000},
+        {"1000005", 1000005},
+        {"2^32", qint64(1) << 32},
+        {"2^53 + 1", (qint64(1) << 53) + 1},
+        {"10^18", 1000000000000000000},
+        {"777.777.777.777.777.777, the longest words", 777777777777777777},
+        {"2^62", qint64(1) << 62},
+        {"2^63 - 1", Largest},
+    };
+    for (const auto& row : values) {
+        QTest::newRow(row.name) << row.value;
+    }
+}
+
+void TestPaste::copiedFormsReadBack() {
+    QFETCH(qint64, value);
+    for (const std::string& copied : {GroupedDecimalText(value), PlainDecimalText(value),
+                                      PrefixedHexText(value), wordLabelText(value)}) {
+        QCOMPARE(outcome(ParseNumber(copied)), "= " + QString::number(value));
+    }
+    const std::string word = SpelledOutNumber(value);
+    QCOMPARE(outcome(ParseNumber(word)), QString("NumberWord"));
+    QVERIFY(q(NumberRefusalMessage(ParseNumber(word), word))
+                .contains("Ein ausgeschriebenes Zahlwort kann nicht eingefügt werden"));
 }
 
 void TestPaste::loadValueFollowsTheClicks_data() {

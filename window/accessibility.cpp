@@ -2,6 +2,7 @@
 
 #include "tbitrow.h"
 #include "tbitshape.h"
+#include "tnumbermenu.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
 
@@ -9,7 +10,9 @@
 #include "register/number_texts.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QPointer>
+#include <QStyle>
 #include <QToolButton>
 
 #include <array>
@@ -93,6 +96,108 @@ public:
 private:
     TUpDown* upDown() const { return static_cast<TUpDown*>(widget()); }
     QToolButton* arrow(bool up) const { return up ? upDown()->upButton() : upDown()->downButton(); }
+};
+
+// An entry of the number menu as Qt's own menu entries are, except that its
+// keys are named as the menu shows them, in the language of Qt's loaded
+// texts ("Strg+C"), where Qt would give their untranslated names ("Ctrl+C").
+class AccessibleMenuEntry : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleMenuEntry(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+
+    bool isValid() const override { return menu_ && action_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text type) const override {
+        if (!isValid())
+            return {};
+        switch (type) {
+        case QAccessible::Name:
+            return captionWithoutMarks();
+        case QAccessible::Accelerator:
+            if (!action_->shortcut().isEmpty())
+                return action_->shortcut().toString(QKeySequence::NativeText);
+            return mnemonicKeys();
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect area = menu_->actionGeometry(action_);
+        return QRect(menu_->mapToGlobal(area.topLeft()), area.size());
+    }
+    QAccessible::Role role() const override {
+        return action_ && action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.invisible = !menu_->isVisible() || !action_->isVisible();
+        state.focused = menu_->activeAction() == action_;
+        state.disabled = action_->isSeparator() || !action_->isEnabled();
+        state.hotTracked = menu_->style()->styleHint(QStyle::SH_Menu_MouseTracking, nullptr, menu_);
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (!isValid() || action_->isSeparator())
+            return {};
+        return {pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (isValid() && name == pressAction() && action_->isEnabled())
+            action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    // The caption as read: "&Zahl kopieren" is "Zahl kopieren", "&&" an "&".
+    QString captionWithoutMarks() const {
+        const QString caption = action_->text();
+        QString read;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == u'&' && i + 1 < caption.size())
+                ++i;
+            read += caption[i];
+        }
+        return read;
+    }
+
+    // Alt and the underlined letter of the caption, "Alt+Z" for "&Zahl".
+    QString mnemonicKeys() const {
+        const QString caption = action_->text();
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption[i] != u'&')
+                continue;
+            if (caption[i + 1] != u'&')
+                return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + caption[i + 1];
+            ++i;
+        }
+        return {};
+    }
+
+    QPointer<QMenu> menu_;
+    QPointer<QAction> action_;
 };
 
 // One of the labels the bit row paints ("2" or an exponent): a static text
@@ -191,6 +296,11 @@ private:
 };
 
 QAccessibleInterface* controlFactory(const QString& className, QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        if (auto* menu = qobject_cast<TNumberMenu*>(action->parent()))
+            return new AccessibleMenuEntry(menu, action);
+        return nullptr;
+    }
     if (!object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);

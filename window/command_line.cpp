@@ -38,8 +38,8 @@ QString helpText() {
         "  -h, --help       diese Hilfe zeigen und beenden\n"
         "  -v, --version    die Versionsnummer zeigen und beenden\n"
         "\n"
-        "Die Optionen von Qt wie -platform NAME, -style NAME, -stylesheet DATEI,\n"
-        "-reverse oder -qwindowgeometry BREITExHÖHE+X+Y gehen an Qt weiter.\n");
+        "Die Optionen von Qt wie -platform NAME, -display ANZEIGE, -style NAME,\n"
+        "-stylesheet DATEI oder -qwindowgeometry BREITExHÖHE+X+Y gehen an Qt weiter.\n");
 }
 
 // The argument as the user typed it for an option the parser names.
@@ -85,9 +85,9 @@ QString mistake(const QCommandLineParser& parser, const QStringList& arguments) 
     const QString error = parser.errorText();
     const QString option = error.section(u'\'', 1, 1);
     if (error.startsWith(QLatin1String("Missing value")))
-        return QStringLiteral("Der Option „%1“ fehlt ihr Wert.").arg(option);
+        return QStringLiteral("Der Option „%1“ fehlt der Wert.").arg(option);
     if (error.startsWith(QLatin1String("Unexpected value")))
-        return QStringLiteral("Die Option „%1“ nimmt keinen Wert.").arg(option);
+        return QStringLiteral("Die Option „%1“ erwartet keinen Wert.").arg(option);
     return QStringLiteral("Die Befehlszeile ist fehlerhaft (%1).").arg(error);
 }
 
@@ -134,6 +134,7 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
         result.exitCode = 0;
     } else {
         result.platform = parser.value(QStringLiteral("platform"));
+        result.display = parser.value(QStringLiteral("display"));
     }
     return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The command line, read before the QApplication exists, so that --help,
 // --version and a mistyped option need no display. Qt's own options
-// (-platform, -style, -reverse, …) are recognised here only to be let
+// (-platform, -display, -style, …) are recognised here only to be let
 // through: QApplication acts on them as usual.
 
 #include <QString>
@@ -16,6 +16,8 @@ struct CommandLine {
     std::optional<int> exitCode;
     // The platform named with -platform, empty when none was named.
     QString platform;
+    // The X display named with -display, empty when none was named.
+    QString display;
 };
 
 // Reads argv; prints help and version to stdout and mistakes to stderr.

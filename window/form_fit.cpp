@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace bitorama {
 
@@ -15,46 +16,6 @@ bool DesignedFaceInstalled(const QFont& font) {
     // The face found for the font, loaded here a little before its first
     // use; asking the font database instead would enumerate every family.
     return QFontInfo(font).family() == font.family();
-}
-
-ScrollBarNeed NeededScrollBars(QSize client, QSize content, int statusBarHeight,
-                               int scrollBarExtent) {
-    const int width = client.width();
-    const int height = client.height() - statusBarHeight;
-    ScrollBarNeed need;
-    need.horizontal = width < content.width();
-    need.vertical = height - (need.horizontal ? scrollBarExtent : 0) < content.height();
-    // A vertical bar takes width, which may call for the horizontal one.
-    if (need.vertical && !need.horizontal)
-        need.horizontal = width - scrollBarExtent < content.width();
-    need.viewport = QSize(width - (need.vertical ? scrollBarExtent : 0),
-                          height - (need.horizontal ? scrollBarExtent : 0));
-    return need;
-}
-
-WindowPlacement PlaceWindow(const QRect& available, const QMargins& frame, int scrollBarExtent,
-                            int statusBarHeight) {
-    const QSize design = DesignedClientSize;
-    if (available.contains(QRect(DesignedFrameTopLeft, design.grownBy(frame))))
-        return {DesignedFrameTopLeft, design};
-
-    // The largest client area whose frame fits, and the scroll bars it needs.
-    const QSize room = available.size().shrunkBy(frame);
-    const QSize content(design.width(), design.height() - statusBarHeight);
-    const ScrollBarNeed need = NeededScrollBars(room, content, statusBarHeight, scrollBarExtent);
-    const QSize client = QSize(design.width() + (need.vertical ? scrollBarExtent : 0),
-                               design.height() + (need.horizontal ? scrollBarExtent : 0))
-                             .boundedTo(room);
-
-    const QSize outer = client.grownBy(frame);
-    const auto nearest = [](int designed, int first, int length, int extent) {
-        return std::clamp(designed, first, first + std::max(0, length - extent));
-    };
-    return {
-        QPoint(
-            nearest(DesignedFrameTopLeft.x(), available.x(), available.width(), outer.width()),
-            nearest(DesignedFrameTopLeft.y(), available.y(), available.height(), outer.height())),
-        client};
 }
 
 namespace {
@@ -125,7 +86,9 @@ void GrowStaticTexts(const QList<QLabel*>& staticTexts, const QList<QLabel*>& fo
 
     // Rightwards: a text that has grown or moved and runs into the next one
     // on its line pushes it on.
-    QList<bool> moved(line.size(), false);
+    // std::vector rather than QList<bool>(n, value): g++ 14 follows that
+    // constructor's fill into a bogus -Wstringop-overflow report.
+    std::vector<bool> moved(static_cast<std::size_t>(line.size()), false);
     for (qsizetype i = 0; i < line.size(); ++i) {
         const bool hasGrown = std::any_of(grown.cbegin(), grown.cend(),
                                           [&](const auto& g) { return g.first == line[i].label; });
@@ -143,7 +106,7 @@ void GrowStaticTexts(const QList<QLabel*>& staticTexts, const QList<QLabel*>& fo
     }
     // Leftwards: a text past its parent's inner edge moves back inside, and
     // pushes what precedes it on its line back with it.
-    QList<bool> movedLeft(line.size(), false);
+    std::vector<bool> movedLeft(static_cast<std::size_t>(line.size()), false);
     for (qsizetype j = line.size() - 1; j >= 0; --j) {
         QLabel* label = line[j].label;
         const int edge = label->parentWidget()->width() - 3; // inside the frame's edge

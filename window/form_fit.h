@@ -4,15 +4,13 @@
 // The window opens at its designed place and size wherever the available
 // area of its screen holds it, and then nothing differs from the design.
 // Where it does not, the window opens whole inside the available area and
-// its client area scrolls (TFormScroller). Static texts keep at least their
+// its client area scrolls (TFormScroller, window_placement.h). Static texts keep at least their
 // designed size and grow where a substituted face needs more room.
 
 #include "form/form_description.h"
 
 #include <QList>
-#include <QMargins>
 #include <QPoint>
-#include <QRect>
 #include <QSize>
 
 class QFont;
@@ -24,29 +22,6 @@ namespace bitorama {
 inline constexpr QSize DesignedClientSize(1533, 469);
 // Where the outer edge of the window frame opens.
 inline constexpr QPoint DesignedFrameTopLeft(DesignedFramePosition.X, DesignedFramePosition.Y);
-
-// Which scroll bars a client area of the given size needs to show a
-// content area of the given size above a status bar of the given height
-// (the status bar stays visible along the bottom edge), and the visible part
-// of the content area that remains.
-struct ScrollBarNeed {
-    bool horizontal = false;
-    bool vertical = false;
-    QSize viewport;
-};
-ScrollBarNeed NeededScrollBars(QSize client, QSize content, int statusBarHeight,
-                               int scrollBarExtent);
-
-// Where the window opens: the designed frame position and client size when
-// the frame fits into `available`; otherwise a client area as large as the
-// design plus the scroll bars it then needs, no larger than the available
-// area allows, and a frame moved as little as needed to lie inside it.
-struct WindowPlacement {
-    QPoint framePosition;
-    QSize clientSize;
-};
-WindowPlacement PlaceWindow(const QRect& available, const QMargins& frame, int scrollBarExtent,
-                            int statusBarHeight);
 
 // Whether the face a font asks for is the one it gets. The layout's texts fit
 // their designed sizes in the designed faces; only a face that stands in

@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "qt_texts.h"
 #include "startup.h"
 #include "tform1.h"
 
@@ -9,9 +10,10 @@ int main(int argc, char* argv[]) {
     if (commandLine.exitCode)
         return *commandLine.exitCode;
     bitorama::DescribeApplication();
-    if (!bitorama::PrepareDisplay(commandLine.platform))
+    if (!bitorama::PrepareDisplay(commandLine.platform, commandLine.display))
         return 1;
     QApplication app(argc, argv);
+    bitorama::InstallQtGermanTexts(app);
     bitorama::DisplayOpened();
     TForm1 Form1;
     bitorama::SetWindowIconAfterFirstFrame(Form1);

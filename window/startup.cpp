@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -140,7 +141,7 @@ QString describe(const Attempt& attempt, const QString& available) {
                 .arg(name);
         }
         if (attempt.display.isEmpty())
-            return QStringLiteral("keine X-Anzeige, denn DISPLAY ist nicht gesetzt");
+            return QStringLiteral("es gibt keine X-Anzeige, denn DISPLAY ist nicht gesetzt");
         return QStringLiteral("die X-Anzeige „%1“ ist nicht erreichbar").arg(attempt.display);
     case Attempt::Failed:
         break;
@@ -160,7 +161,11 @@ QString failure(const std::vector<HeldMessage>& messages, const QString& fatal) 
     QStringList causes;
     for (const Attempt& attempt : attempts)
         causes << describe(attempt, available);
-    return QStringLiteral("Kein Fenster möglich: %1.").arg(causes.join(QStringLiteral("; ")));
+    // Each cause is a whole sentence; the first, after the colon, starts
+    // with a capital.
+    QString told = causes.join(QStringLiteral("; "));
+    told[0] = told[0].toUpper();
+    return QStringLiteral("Kein Fenster möglich: %1.").arg(told);
 }
 
 // Qt reports a display it cannot open with a few warnings and then a fatal
@@ -185,7 +190,12 @@ void holdingHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 
 // The program's icon from its pictures in the resources, each decoded only
 // when a size is asked for: Wayland and the offscreen platform never ask,
-// the xcb plugin hands every size to the window manager once.
+// the xcb plugin hands every size to the window manager once, in one
+// property. Up to 128 pixels: window managers draw the property's pictures
+// no larger, desktops take bigger ones from the icon theme the package
+// installs, and the 256-pixel picture alone would hold back more memory
+// while the property is built (its pixels three times over) than all the
+// smaller ones together.
 class IconPictures : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -193,10 +203,16 @@ public:
             return side >= std::max(size.width(), size.height());
         });
         const int side = fits == Sides.end() ? Sides.back() : *fits;
-        QPixmap picture(QStringLiteral(":/icons/%1x%1/org.example.bitorama.png").arg(side), "PNG");
-        if (picture.size() != size)
-            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return picture;
+        // Read as PNG and nothing else: a reader left to detect the format
+        // would load every image format plugin (and libjpeg) to ask each
+        // one first, which costs more memory than the pictures themselves.
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/org.example.bitorama.png").arg(side),
+                            QByteArrayLiteral("png"));
+        reader.setAutoDetectImageFormat(false);
+        const QSize scaled = QSize(side, side).scaled(size, Qt::KeepAspectRatio);
+        if (scaled.width() != side)
+            reader.setScaledSize(scaled);
+        return QPixmap::fromImage(reader.read());
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -211,7 +227,7 @@ public:
     QIconEngine* clone() const override { return new IconPictures; }
 
 private:
-    static constexpr std::array Sides = {16, 32, 48, 64, 128, 256};
+    static constexpr std::array Sides = {16, 32, 48, 64, 128};
 };
 
 // Gives the application its icon once the window it watches has painted its
@@ -246,9 +262,10 @@ void DescribeApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.bitorama"));
 }
 
-bool PrepareDisplay(const QString& platformArgument) {
-    if (platformArgument.isEmpty() && !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") &&
-        !isSet("WAYLAND_DISPLAY")) {
+bool PrepareDisplay(const QString& platformArgument, const QString& displayArgument) {
+    // Qt's xcb plugin opens the display named by -display before DISPLAY.
+    if (platformArgument.isEmpty() && displayArgument.isEmpty() && !isSet("QT_QPA_PLATFORM") &&
+        !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
         failLine(QStringLiteral(
             "Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY gesetzt)."));
         return false;

@@ -18,12 +18,13 @@ namespace bitorama {
 void DescribeApplication();
 
 // Call before constructing the QApplication, with the platform named by
-// -platform (empty when none). Returns false, after printing the reason, when
-// nothing could show a window: no platform named (neither -platform nor
-// QT_QPA_PLATFORM) and neither DISPLAY nor WAYLAND_DISPLAY set. Otherwise it
+// -platform and the X display named by -display (each empty when none).
+// Returns false, after printing the reason, when nothing could show a window:
+// no platform named (neither -platform nor QT_QPA_PLATFORM), no X display
+// named by -display, and neither DISPLAY nor WAYLAND_DISPLAY set. Otherwise it
 // arranges that a failure to open the display ends the program with one line
 // and status 1, and holds back Qt's messages until DisplayOpened().
-bool PrepareDisplay(const QString& platformArgument);
+bool PrepareDisplay(const QString& platformArgument, const QString& displayArgument);
 
 // Call right after the QApplication exists: passes the held-back messages on
 // and restores Qt's normal message handling.

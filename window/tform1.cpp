@@ -8,8 +8,10 @@
 #include "tbitrow.h"
 #include "tbitshape.h"
 #include "tformscroller.h"
+#include "tnumbermenu.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
+#include "window_placement.h"
 
 #include "divisibility/rule_selector.h"
 #include "divisibility/test_runs.h"
@@ -79,8 +81,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     connectControls();
     createSelectorKeys();
     createClipboardKeys();
-    render(true);
-    fitStaticTexts();
 
     // The button row of a picture-button form: the default button answers
     // Enter whenever the focus is not on another button, and shows it.
@@ -91,6 +91,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         });
 
     FormCreate(this);
+    // Measured once the labels hold the texts rendered at start.
+    fitStaticTexts();
 }
 
 // Deleting the focused control moves the focus, and OKBtn may be gone by then.
@@ -253,7 +255,8 @@ QString TForm1::numberText(NumberForm form) const {
     case NumberForm::Digits:
         return QString::fromStdString(bitorama::PlainDecimalText(Register_.TotalValue));
     case NumberForm::Hex:
-        return HEXEdit->text();
+        // With its prefix, so that pasting it back reads it as hexadecimal.
+        return QString::fromStdString(bitorama::PrefixedHexText(Register_.TotalValue));
     case NumberForm::Word:
         return WordLabel->text();
     case NumberForm::SpelledOut:
@@ -277,10 +280,10 @@ void TForm1::PasteNumber(QObject*) {
         render();
         return;
     }
-    auto* box = new QMessageBox(
-        QMessageBox::Warning, QStringLiteral("Zahl einfügen"),
-        QString::fromStdString(bitorama::NumberRefusalMessage(number.Refusal, text)),
-        QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Zahl einfügen"),
+                        QString::fromStdString(bitorama::NumberRefusalMessage(number, text)),
+                        QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("PasteMessage"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -385,8 +388,10 @@ void TForm1::placeOnScreen() {
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     FrameUnknown_ = frame.isNull();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const bitorama::WindowPlacement placement = bitorama::PlaceWindow(
-        screen()->availableGeometry(), frame, extent, bitorama::StatusBarHeight);
+    const bitorama::WindowPlacement placement =
+        bitorama::PlaceWindow(screen()->availableGeometry(), frame,
+                              {bitorama::DesignedFrameTopLeft, bitorama::DesignedClientSize,
+                               bitorama::StatusBarHeight, extent});
     if (placement.clientSize != size())
         resize(placement.clientSize);
     if (placement.framePosition != pos())
@@ -439,7 +444,7 @@ void TForm1::render(bool everything) {
             label->setAccessibleDescription(word);
         }
     }
-    for (int n = 0; n < bitorama::BitCount && BitRow != nullptr; ++n) {
+    for (int n = 0; n < bitorama::BitCount; ++n) {
         const bitorama::Rgb fill = d.BitShapes[static_cast<std::size_t>(n)];
         if (everything || fill != shown.BitShapes[static_cast<std::size_t>(n)])
             BitRow->showState(n, QColor(fill.r, fill.g, fill.b), bitorama::IsSet(d, n));

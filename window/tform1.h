@@ -8,9 +8,9 @@
 // (form_fit.h), and the window keeps its own light colours
 // (light_palette.h).
 
+#include "number_form.h"
 #include "register/bit_register.h"
 #include "register/display.h"
-#include "tnumbermenu.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "tformscroller.h"
 
-#include "form_fit.h"
 #include "tstatusbar.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QScrollBar>

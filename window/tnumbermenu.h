@@ -3,15 +3,9 @@
 // forms the window shows it, and a number pasted in. It only asks; the
 // window knows the texts and loads the pasted number.
 
-#include <QMenu>
+#include "number_form.h"
 
-enum class NumberForm {
-    Grouped,    // as SumValueLabel shows it: "9.223.372.036.854.775.807"
-    Digits,     // the plain digits, without dots
-    Hex,        // as HEXEdit shows it
-    Word,       // as WordLabel shows it: "9 Trillionen 223 Billiarden ..."
-    SpelledOut, // the whole number word: "neun Trillionen ..."
-};
+#include <QMenu>
 
 class TNumberMenu : public QMenu {
     Q_OBJECT

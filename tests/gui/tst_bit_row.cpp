@@ -196,7 +196,7 @@ void TestBitRow::keys() {
 
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
     QCoreApplication::sendEvent(f.row->button(from), &press);
-    QCOMPARE(press.isAccepted() && taken, taken);
+    QCOMPARE(press.isAccepted(), taken);
     QTRY_VERIFY(f.row->button(to)->hasFocus());
 }
 

@@ -96,6 +96,8 @@ private slots:
     void missingPluginNamesItsPackage_data();
     void missingPluginNamesItsPackage();
     void windowCarriesDesktopIdentity();
+    void qtWarningsReachTheTerminal();
+    void qtOptionsReachQtWithoutDisplayVariable();
 
 private:
     QTemporaryDir runtimeDir_;
@@ -121,12 +123,12 @@ void TestStartup::commandLineNeedsNoDisplay_data() {
     QTest::newRow("unknown short option")
         << QStringList{"-x", "--help"} << 2 << QString() << "Unbekannte Option „-x“.";
     QTest::newRow("Qt option without its value")
-        << QStringList{"-platform"} << 2 << QString() << "Der Option „-platform“ fehlt ihr Wert.";
+        << QStringList{"-platform"} << 2 << QString() << "Der Option „-platform“ fehlt der Wert.";
     QTest::newRow("Qt option with its value after '='")
         << QStringList{"-platform=xcb"} << 2 << QString()
         << "Die Option „-platform“ erwartet ihren Wert als nächstes Argument.";
     QTest::newRow("value given to --version") << QStringList{"--version=2"} << 2 << QString()
-                                              << "Die Option „--version“ nimmt keinen Wert.";
+                                              << "Die Option „--version“ erwartet keinen Wert.";
     QTest::newRow("stray argument")
         << QStringList{"zahlen.txt"} << 2 << QString() << "Unerwartetes Argument „zahlen.txt“.";
 }
@@ -182,19 +184,24 @@ void TestStartup::failedStartNamesTheCause_data() {
         << QStringList{"Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY"};
     QTest::newRow("unreachable X display")
         << QStringList{"DISPLAY=:9731"} << QStringList()
-        << QStringList{"Kein Fenster möglich: die X-Anzeige „:9731“ ist nicht erreichbar."};
+        << QStringList{"Kein Fenster möglich: Die X-Anzeige „:9731“ ist nicht erreichbar."};
     QTest::newRow("unreachable X display named with -display")
         << QStringList() << QStringList{"-platform", "xcb", "-display", ":9732"}
-        << QStringList{"die X-Anzeige „:9732“ ist nicht erreichbar."};
+        << QStringList{"Die X-Anzeige „:9732“ ist nicht erreichbar."};
+    QTest::newRow("unreachable X display named with -display alone")
+        << QStringList() << QStringList{"-display", ":9736"}
+        << QStringList{"Kein Fenster möglich: Die X-Anzeige „:9736“ ist nicht erreichbar."};
     QTest::newRow("xcb asked for without DISPLAY")
         << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList()
-        << QStringList{"keine X-Anzeige, denn DISPLAY ist nicht gesetzt."};
+        << QStringList{"Kein Fenster möglich: Es gibt keine X-Anzeige, denn DISPLAY ist nicht "
+                       "gesetzt."};
     QTest::newRow("unknown platform named with -platform")
         << QStringList() << QStringList{"-platform", "foo"}
-        << QStringList{"die Qt-Plattform „foo“ gibt es nicht (vorhanden: ", "offscreen", "xcb"};
+        << QStringList{"Kein Fenster möglich: Die Qt-Plattform „foo“ gibt es nicht (vorhanden: ",
+                       "offscreen", "xcb"};
     QTest::newRow("unknown platform in QT_QPA_PLATFORM")
         << QStringList{"QT_QPA_PLATFORM=foo", "DISPLAY=:9733"} << QStringList()
-        << QStringList{"die Qt-Plattform „foo“ gibt es nicht"};
+        << QStringList{"Kein Fenster möglich: Die Qt-Plattform „foo“ gibt es nicht"};
     QTest::newRow("unreachable Wayland display only")
         << QStringList{"WAYLAND_DISPLAY=" + nowhere} << QStringList() << waylandCause;
     QTest::newRow("wayland asked for, unreachable Wayland display")
@@ -224,7 +231,7 @@ void TestStartup::missingPluginNamesItsPackage_data() {
 
     QTest::newRow("Wayland session without the Wayland plugin")
         << QStringList{"WAYLAND_DISPLAY=wayland-0"} << QStringList()
-        << QStringList{"Kein Fenster möglich: das Qt-Plattform-Plugin „wayland“ fehlt, es kommt "
+        << QStringList{"Kein Fenster möglich: Das Qt-Plattform-Plugin „wayland“ fehlt, es kommt "
                        "mit dem Debian-Paket qt6-wayland."};
     QTest::newRow("wayland asked for without the Wayland plugin")
         << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:9735"}
@@ -260,7 +267,7 @@ void TestStartup::missingPluginNamesItsPackage() {
 }
 
 // On a private Xvfb: the window's X11 class is the one the desktop entry
-// names in StartupWMClass, it gets the icon in every size, and Qt's own
+// names in StartupWMClass, it gets the icon in its sizes, and Qt's own
 // options reach Qt (-name becomes the class's instance part).
 void TestStartup::windowCarriesDesktopIdentity() {
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
@@ -298,15 +305,73 @@ void TestStartup::windowCarriesDesktopIdentity() {
     QCOMPARE(toolOutput(xprop, {"-id", window, "WM_CLASS"}, environment).trimmed(),
              QString("WM_CLASS(STRING) = \"bitorama-test\", \"%1\"").arg(wmClass));
 
-    // The icon follows the first frame.
+    // The icon follows the first frame, in each size a window manager draws
+    // from it; larger ones come from the icon theme.
     QString icon;
     QTRY_VERIFY_WITH_TIMEOUT(
         (icon = toolOutput(xprop, {"-len", "1000000", "-id", window, "_NET_WM_ICON"}, environment))
-            .contains("Icon (256 x 256)"),
+            .contains("Icon (128 x 128)"),
         20000);
-    for (const int side : {16, 32, 48, 64, 128})
+    for (const int side : {16, 32, 48, 64})
         QVERIFY2(icon.contains(QString("Icon (%1 x %1)").arg(side)),
                  qPrintable(QString::number(side)));
+    QCOMPARE(icon.count("Icon ("), 5);
+
+    program.kill();
+    program.waitForFinished();
+    server.terminate();
+    server.waitForFinished();
+}
+
+// Qt's warnings while the window opens are held back until it is open, and
+// then shown as usual: an unknown style is named on standard error.
+void TestStartup::qtWarningsReachTheTerminal() {
+    QProcess program;
+    program.setProcessEnvironment(
+        environmentWith(runtimeDir_.path(), {"QT_QPA_PLATFORM=offscreen"}));
+    program.start(QStringLiteral(BITORAMA_EXECUTABLE), {"-style", "keinstil"});
+    QVERIFY(program.waitForStarted());
+    QByteArray error;
+    QTRY_VERIFY_WITH_TIMEOUT((error += program.readAllStandardError()).contains("'keinstil'"),
+                             20000);
+    QVERIFY2(error.contains("invalid style override"), error.constData());
+    QCOMPARE(program.state(), QProcess::Running); // a warning, no reason to stop
+    program.kill();
+    program.waitForFinished();
+}
+
+// On a private Xvfb with DISPLAY unset: -display names the X display as it
+// does for Qt, and -qwindowgeometry gives the window its place and size.
+void TestStartup::qtOptionsReachQtWithoutDisplayVariable() {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xvfb.isEmpty() || xdotool.isEmpty())
+        QSKIP("needs Xvfb and xdotool (scripts/test installs them)");
+
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1600x900x24"});
+    QVERIFY(server.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
+    const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+
+    QProcess program;
+    program.setProcessEnvironment(bareEnvironment(runtimeDir_.path()));
+    program.start(
+        QStringLiteral(BITORAMA_EXECUTABLE),
+        {"-display", display, "-name", "bitorama-options", "-qwindowgeometry", "700x500+30+40"});
+    QVERIFY(program.waitForStarted());
+
+    const QProcessEnvironment tools = environmentWith(runtimeDir_.path(), {"DISPLAY=" + display});
+    const QString window =
+        toolOutput(xdotool, {"search", "--sync", "--classname", "^bitorama-options$"}, tools)
+            .section('\n', 0, 0);
+    QVERIFY2(!window.isEmpty(), qPrintable(program.readAllStandardError()));
+    QCOMPARE(program.state(), QProcess::Running);
+    QString geometry;
+    QTRY_VERIFY2_WITH_TIMEOUT((geometry = toolOutput(xdotool, {"getwindowgeometry", window}, tools))
+                                  .contains("Geometry: 700x500"),
+                              qPrintable(geometry), 20000);
+    QVERIFY2(geometry.contains("Position: 30,40"), qPrintable(geometry));
 
     program.kill();
     program.waitForFinished();

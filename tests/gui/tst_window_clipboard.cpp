@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 const QString AllBitsTotal = "9.223.372.036.854.775.807";
@@ -34,10 +36,17 @@ QAction* menuEntry(TForm1& form, const char* name) {
     return form.numberMenu() != nullptr ? form.numberMenu()->findChild<QAction*>(name) : nullptr;
 }
 
+// Where a right click on the widget lands: inside its part that shows,
+// which in a window scrolled on a small screen may be only a slice.
+QPoint clickPoint(QWidget* widget) {
+    const QRect visible = widget->visibleRegion().boundingRect();
+    return visible.isEmpty() ? QPoint(2, 2) : visible.center();
+}
+
 // A right click on the widget, as the platform delivers it.
 void rightClick(QWidget* widget) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
-                            widget->mapToGlobal(QPoint(2, 2)));
+    const QPoint at = clickPoint(widget);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
 }
 
@@ -72,6 +81,8 @@ private slots:
     void pasteEqualsClickingTheDifferingBits();
     void pasteABadText_data();
     void pasteABadText();
+    void copiedFormsPasteBack_data();
+    void copiedFormsPasteBack();
     void verdictsCarryTheirWorking();
     void wordLabelDescribesTheWholeWord();
 };
@@ -94,7 +105,7 @@ void TestWindowClipboard::menuEntriesCopyEachForm_data() {
     QTest::newRow("digits") << QByteArray("CopyDigitsAction") << "Z&iffern kopieren"
                             << "9223372036854775807";
     QTest::newRow("hex") << QByteArray("CopyHexAction") << "&Hexadezimal kopieren"
-                         << "7FFFFFFFFFFFFFFF";
+                         << "0x7FFFFFFFFFFFFFFF";
     QTest::newRow("word") << QByteArray("CopyWordAction") << "Zahl&wort kopieren"
                           << "9 Trillionen 223 Billiarden 372 Billionen 036 Milliarden 854 "
                              "Millionen 775 Tausend 807";
@@ -137,18 +148,37 @@ void TestWindowClipboard::menuOpensFromNumberDisplaysAndKeys() {
     showAndActivate(form);
     QCOMPARE(form.numberMenu(), nullptr); // built when first asked for
 
-    if (how == "Menu key")
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
-    else if (how == "Shift+F10")
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
-    else if (how == "status panel 17")
-        rightClick(form.StatusBar1->panel(17));
-    else if (how == "window")
-        rightClick(&form);
-    else
-        rightClick(form.findChild<QWidget*>(how));
+    // The menu opens where the mouse was clicked, or at the middle of the
+    // focused control for the keys.
+    QPoint at;
+    if (how == "Menu key" || how == "Shift+F10") {
+        QWidget* focused = QApplication::focusWidget();
+        at = focused->mapToGlobal(focused->rect().center());
+        if (how == "Menu key")
+            QTest::keyClick(focused, Qt::Key_Menu);
+        else
+            QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QWidget* widget = how == "status panel 17" ? form.StatusBar1->panel(17)
+                          : how == "window"        ? &form
+                                                   : form.findChild<QWidget*>(how);
+        at = widget->mapToGlobal(clickPoint(widget));
+        rightClick(widget);
+    }
     QVERIFY(form.numberMenu() != nullptr);
     QTRY_VERIFY(form.numberMenu()->isVisible());
+    // Where the screen leaves room, the menu's corner is that point; near its
+    // edge Qt moves the menu, which still covers the point then.
+    const QRect menu = form.numberMenu()->geometry();
+    const QRect screen = form.screen()->availableGeometry();
+    if (screen.contains(QRect(at, menu.size())))
+        QCOMPARE(menu.topLeft(), at);
+    else
+        QVERIFY2(menu.contains(at), qPrintable(QString("menu at %1,%2, point %3,%4")
+                                                   .arg(menu.x())
+                                                   .arg(menu.y())
+                                                   .arg(at.x())
+                                                   .arg(at.y())));
     form.numberMenu()->close();
 }
 
@@ -229,6 +259,14 @@ void TestWindowClipboard::pasteABadText_data() {
     QTest::newRow("one above the range") << "9223372036854775808"
                                          << "„9223372036854775808“";
     QTest::newRow("long text shortened") << QString(500, 'x') << "„" + QString(40, 'x') + "…“";
+    QTest::newRow("bold markup") << "<b>fett</b>"
+                                 << "„<b>fett</b>“";
+    QTest::newRow("picture markup") << "<img src=x>"
+                                    << "„<img src=x>“";
+    QTest::newRow("number word written out") << "dreizehn"
+                                             << "Zahlwort kann nicht eingefügt werden";
+    QTest::newRow("mixed separators") << "1.000 000"
+                                      << "Trennzeichen U+0020 (Leerzeichen) an Stelle 6";
 }
 
 void TestWindowClipboard::pasteABadText() {
@@ -248,9 +286,67 @@ void TestWindowClipboard::pasteABadText() {
     QCOMPARE(message->icon(), QMessageBox::Warning);
     QVERIFY2(message->text().contains(quoted), qPrintable(message->text()));
     QVERIFY(message->text().contains("0 bis 9.223.372.036.854.775.807"));
+    // The text from outside is shown as it is, never read as markup: what
+    // the box's label shows (and a screen reader hears) is the text itself.
+    const auto* shown = message->findChild<QLabel*>("qt_msgbox_label");
+    QVERIFY(shown != nullptr);
+    const QString heard =
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(shown))->text(QAccessible::Name);
+    QVERIFY2(heard.contains(quoted), qPrintable(heard));
+    QCOMPARE(heard, message->text());
     QTest::keyClick(message, Qt::Key_Return);
     QTRY_COMPARE(pasteMessage(form), nullptr); // gone again
     QCOMPARE(form.SumValueLabel->text(), QString("16"));
+}
+
+// Whatever the number menu copies, pasted back with Ctrl+V, gives the same
+// number; the number word written out is refused with a message.
+void TestWindowClipboard::copiedFormsPasteBack_data() {
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("0") << qint64(0);
+    QTest::newRow("10") << qint64(10);
+    QTest::newRow("16") << qint64(16);
+    QTest::newRow("1.000.005") << qint64(1000005);
+    QTest::newRow("2^63 - 1") << std::numeric_limits<qint64>::max();
+}
+
+void TestWindowClipboard::copiedFormsPasteBack() {
+    QFETCH(qint64, value);
+    TForm1 form;
+    showAndActivate(form);
+    for (int n = 0; n < 63; ++n) {
+        if ((value >> n) & 1)
+            QTest::mouseClick(bitButton(form, n), Qt::LeftButton);
+    }
+    QCOMPARE(form.numberRegister().TotalValue, value);
+
+    for (const char* entry : {"CopyGroupedAction", "CopyDigitsAction", "CopyHexAction",
+                              "CopyWordAction", "CopySpelledOutAction"}) {
+        rightClick(form.SumValueLabel);
+        TNumberMenu* menu = form.numberMenu();
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(menuEntry(form, entry)).center());
+        QTRY_VERIFY(!menu->isVisible());
+        const QString copied = QGuiApplication::clipboard()->text();
+        // Another number in the window, then the copied text pasted back.
+        QTest::mouseClick(bitButton(form, 0), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        const QString row = QString("%1: \"%2\"").arg(entry, copied);
+        if (QByteArray(entry) == "CopySpelledOutAction") {
+            QMessageBox* message = pasteMessage(form);
+            QVERIFY2(message != nullptr, qPrintable(row));
+            QVERIFY2(message->text().contains("Zahlwort kann nicht eingefügt werden"),
+                     qPrintable(message->text()));
+            QCOMPARE(form.numberRegister().TotalValue, value ^ 1);
+            QTest::keyClick(message, Qt::Key_Return);
+            QTRY_COMPARE(pasteMessage(form), nullptr);
+            QTest::mouseClick(bitButton(form, 0), Qt::LeftButton);
+        } else {
+            QVERIFY2(pasteMessage(form) == nullptr, qPrintable(row));
+        }
+        QVERIFY2(form.numberRegister().TotalValue == value, qPrintable(row));
+    }
 }
 
 void TestWindowClipboard::verdictsCarryTheirWorking() {
@@ -259,7 +355,8 @@ void TestWindowClipboard::verdictsCarryTheirWorking() {
     setAllBits(form);
     QTest::mouseClick(form.TestAllBitBtn, Qt::LeftButton);
 
-    const QString digitSum = "Quersumme 9+2+2+3+3+7+2+0+3+6+8+5+4+7+7+5+8+0+7 = 88; ";
+    const QString digitSum = "Quersumme 9 + 2 + 2 + 3 + 3 + 7 + 2 + 0 + 3 + 6 + 8 + 5 + 4 + 7 + 7 "
+                             "+ 5 + 8 + 0 + 7 = 88; ";
     const struct {
         QLabel* label;
         QString working;

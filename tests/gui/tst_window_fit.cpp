@@ -164,6 +164,19 @@ int differingPixels(const QImage& a, const QImage& b) {
     return differing;
 }
 
+// The window's picture while another window is active.
+void pictureWhileInactive(QImage& inactive) {
+    TForm1 form;
+    showAndActivate(form);
+    QWidget other;
+    other.setGeometry(0, 0, 50, 50);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTRY_VERIFY(!form.isActiveWindow());
+    inactive = picture(form);
+}
+
 // Runs this program again with the given environment; fails with its
 // output unless it passes.
 void runChild(const QProcessEnvironment& environment) {
@@ -196,6 +209,7 @@ private slots:
     void opensWholeInsideTheAvailableArea();
     void everyControlCanBeReachedAndWorks();
     void focusBringsControlsIntoView();
+    void wheelScrollsWhereverThereIsABar();
 };
 
 void FitOnThisScreen::opensWholeInsideTheAvailableArea() {
@@ -275,6 +289,24 @@ void FitOnThisScreen::focusBringsControlsIntoView() {
     QTRY_VERIFY(inView(form, form.OKBtn));
     bitButton(form, 0)->setFocus(Qt::BacktabFocusReason);
     QTRY_VERIFY(inView(form, bitButton(form, 0)));
+}
+
+// The wheel turned down over the client area scrolls down where there is a
+// vertical bar, and sideways where there is only the horizontal one.
+void FitOnThisScreen::wheelScrollsWhereverThereIsABar() {
+    TForm1 form;
+    showAndActivate(form);
+    QScrollBar* horizontal = scrollBar(form, Qt::Horizontal);
+    QScrollBar* vertical = scrollBar(form, Qt::Vertical);
+    if (!showing(horizontal) && !showing(vertical))
+        QSKIP("the design fits: nothing to scroll");
+    QScrollBar* bar = showing(vertical) ? vertical : horizontal;
+    bar->setValue(0);
+    const QPoint over(visibleContent(form).center());
+    QWheelEvent wheel(over, form.mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&form, &wheel);
+    QVERIFY2(bar->value() > 0, bar->objectName().toLatin1());
 }
 
 // ---------------------------------------------------------------------------
@@ -386,6 +418,8 @@ void DarkDesktop::keepsTheDesignedLook() {
         showAndActivate(form);
         light = picture(form);
     }
+    QImage inactiveLight;
+    pictureWhileInactive(inactiveLight);
     const QPalette dark = darkPalette();
     const char* const kinds[] = {"QPushButton", "QLineEdit",       "QLabel",    "QGroupBox",
                                  "QToolButton", "QAbstractButton", "QScrollBar"};
@@ -408,6 +442,13 @@ void DarkDesktop::keepsTheDesignedLook() {
     QCOMPARE(underDark.size(), light.size());
     const int differing = differingPixels(light, underDark);
     QVERIFY2(differing == 0, qPrintable(QString("%1 pixels differ").arg(differing)));
+
+    // Nor while another window is active, where the inactive colours apply.
+    QImage inactiveUnderDark;
+    pictureWhileInactive(inactiveUnderDark);
+    const int differingInactive = differingPixels(inactiveLight, inactiveUnderDark);
+    QVERIFY2(differingInactive == 0,
+             qPrintable(QString("%1 pixels differ while inactive").arg(differingInactive)));
     QCOMPARE(underDark.pixelColor(2, 2), QColor(0xef, 0xef, 0xef)); // the button face
 }
 
@@ -446,6 +487,9 @@ void TestWindowFit::fitsTheScreen_data() {
                                         << "";
     QTest::newRow("640x480, both ways") << QSize(640, 480) << "1"
                                         << "hv";
+    QTest::newRow("1540x400, the vertical bar calls for the horizontal one")
+        << QSize(1540, 400) << "1"
+        << "hv";
 }
 
 void TestWindowFit::fitsTheScreen() {

@@ -74,8 +74,7 @@ const char* bitorama_load_text(const char* text, int length) {
         return reply("{\"accepted\":true,\"display\":" +
                      bitorama::DisplayJson(session->numberRegister(), session->display()) + "}");
     return reply("{\"accepted\":false,\"message\":" +
-                 bitorama::JsonString(bitorama::NumberRefusalMessage(number.Refusal, pasted)) +
-                 "}");
+                 bitorama::JsonString(bitorama::NumberRefusalMessage(number, pasted)) + "}");
 }
 
 // form: 0 grouped, 1 digits, 2 hexadecimal, 3 group phrase, 4 spelled out.

@@ -9,12 +9,12 @@ std::string PageTextsJson() {
                ",\"caption\":" + JsonString(caption) + ",\"keys\":" + JsonString(keys) +
                ",\"form\":" + std::to_string(form) + "}";
     };
-    std::string menu = "[" + entry("CopyGroupedAction", "&Zahl kopieren", "Ctrl+C", 0) + "," +
+    std::string menu = "[" + entry("CopyGroupedAction", "&Zahl kopieren", "Strg+C", 0) + "," +
                        entry("CopyDigitsAction", "Z&iffern kopieren", "", 1) + "," +
                        entry("CopyHexAction", "&Hexadezimal kopieren", "", 2) + "," +
                        entry("CopyWordAction", "Zahl&wort kopieren", "", 3) + "," +
                        entry("CopySpelledOutAction", "Zahlwort &ausgeschrieben kopieren", "", 4) +
-                       "," + entry("PasteAction", "Zahl &einfügen", "Ctrl+V", -1) + "]";
+                       "," + entry("PasteAction", "Zahl &einfügen", "Strg+V", -1) + "]";
     std::string out = "{";
     const auto field = [&out](const char* name, const std::string& json) {
         if (out.size() > 1)

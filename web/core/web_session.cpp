@@ -51,7 +51,8 @@ std::string WebSession::numberText(CopiedForm form) const {
     case CopiedForm::Digits:
         return PlainDecimalText(Register_.TotalValue);
     case CopiedForm::Hex:
-        return Display_.HEXEdit;
+        // With its prefix, so that pasting it back reads it as hexadecimal.
+        return PrefixedHexText(Register_.TotalValue);
     case CopiedForm::Word:
         return Display_.WordLabel;
     case CopiedForm::SpelledOut:

@@ -511,7 +511,8 @@
             const keys = document.createElement('span');
             keys.className = 'keys';
             keys.textContent = entry.keys;
-            if (entry.keys) item.setAttribute('aria-keyshortcuts', entry.keys.replace('Ctrl', 'Control'));
+            // The keys as the menu shows them, or the letter that chooses the entry.
+            item.setAttribute('aria-keyshortcuts', entry.keys ? entry.keys.replace('Strg', 'Control') : item.dataset.key);
             item.append(caption, keys);
             item.addEventListener('click', () => choose(entry));
             item.addEventListener('pointermove', () => item.focus());

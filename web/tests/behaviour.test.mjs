@@ -140,12 +140,12 @@ test('Ctrl+C and the number menu copy the total in its forms', async () => {
     assert.ok(await visible(page, 'NumberMenu'));
     const entries = await page.evaluate(() => [...document.querySelectorAll('#NumberMenu .menuitem')].map((e) => e.textContent));
     assert.deepEqual(entries, [
-        'Zahl kopierenCtrl+C',
+        'Zahl kopierenStrg+C',
         'Ziffern kopieren',
         'Hexadezimal kopieren',
         'Zahlwort kopieren',
         'Zahlwort ausgeschrieben kopieren',
-        'Zahl einfügenCtrl+V',
+        'Zahl einfügenStrg+V',
     ]);
     await page.click('#CopyDigitsAction');
     assert.ok(!(await visible(page, 'NumberMenu')));
@@ -156,7 +156,7 @@ test('Ctrl+C and the number menu copy the total in its forms', async () => {
     await page.keyboard.press('ContextMenu');
     assert.ok(await visible(page, 'NumberMenu'));
     await page.keyboard.press('h');
-    assert.equal(await clipboard(page), '4000000000000401');
+    assert.equal(await clipboard(page), '0x4000000000000401');
     assert.equal(await focused(page), 'BitButton5');
     await page.keyboard.press('Shift+F10');
     await page.keyboard.press('ArrowDown');
