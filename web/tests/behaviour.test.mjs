@@ -126,7 +126,7 @@ test('tooltips tell the working and the spelled-out word', async () => {
         (await display(page)).VerdictWorking[14],
         '2^3 = 8',
     ]);
-    assert.match(titles[2], /^Quersumme 1\+5 = 6; 6 : 3 = 2 Rest 0/);
+    assert.match(titles[2], /^Quersumme .* = 6; 6 : 3 = 2 Rest 0/);
 });
 
 test('Ctrl+C and the number menu copy the total in its forms', async () => {

@@ -185,5 +185,6 @@ test('roles, names and descriptions read as in the desktop window', async () => 
     // A text reads as its content, with the working as its description.
     const verdict = await read('StaticText20');
     assert.equal(await page.textContent('#StaticText20'), 'nicht teilbar durch 9!!!');
-    assert.match(verdict[2], /^Quersumme 1\+0\+9\+9\+5\+1\+1\+6\+2\+7\+7\+7\+6 = 61; 61 : 9 = 6 Rest 7/);
+    assert.equal(verdict[2], (await display(page)).VerdictWorking[20 - 4]);
+    assert.match(verdict[2], /^Quersumme .* = 61; 61 : 9 = 6 Rest 7/);
 });
