@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view AsciiWhiteSpace = " \t\r\n";
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";           // U+00A0
 constexpr std::string_view NarrowNoBreakSpace = "\xE2\x80\xAF"; // U+202F
-constexpr std::string_view MinusSign = "\xE2\x88\x92";          // U+2212
 constexpr std::string_view Ellipsis = "\xE2\x80\xA6";           // U+2026
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";        // U+FFFD
 constexpr std::int64_t MaxValue = std::numeric_limits<std::int64_t>::max();

@@ -17,13 +17,21 @@ bitorama_packages=(
     fonts-liberation
 )
 
+# What the web edition adds (scripts/web): Debian's em++ for the core as
+# WebAssembly, fontTools (with Brotli for WOFF2) to cut the fonts down, Node
+# for assembling and serving the page.
+bitorama_web_packages=(emscripten python3-fonttools python3-brotli nodejs fontconfig)
+
 # What the tests add (scripts/test).
 bitorama_test_packages=(
     xvfb xdotool x11-utils # tst_startup: the window's class and icon on a private X server
     fonts-dejavu-core      # a sans face other than Liberation for the window tests
     desktop-file-utils appstream file # data/: desktop entry, metainfo, icon sizes
     dpkg-dev lintian                  # data/: the Debian package and lintian on it
+    "${bitorama_web_packages[@]}" chromium # web/: the page in headless Chromium
 )
+# npm for the browser driver; a Node from outside Debian brings its own.
+command -v npm >/dev/null 2>&1 || bitorama_test_packages+=(npm)
 
 # What the benchmarks add (bench/run.sh): Xvfb for the xcb figures, valgrind
 # for the instructions to the first frame.

@@ -1,0 +1,105 @@
+// Assembles the web edition from the compiled core, the page's files and
+// the subset fonts:
+//   OUT/index.html + bitorama.css, bitorama.js, bitorama_core.js/.wasm,
+//   fonts/*  -- the site for any static server
+//   OUT/bitorama.html -- one self-contained file that also opens from file://
+// Usage: node build.mjs --core DIR --fonts DIR --out DIR
+
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { parseArgs } from 'node:util';
+
+const { values: args } = parseArgs({
+    options: { core: { type: 'string' }, fonts: { type: 'string' }, out: { type: 'string' } },
+});
+for (const name of ['core', 'fonts', 'out']) {
+    if (!args[name]) {
+        console.error('usage: node build.mjs --core DIR --fonts DIR --out DIR');
+        process.exit(2);
+    }
+}
+
+const here = new URL('./page/', import.meta.url).pathname;
+const page = (name) => readFileSync(join(here, name), 'utf8');
+
+// LiberationSerif-BoldItalic.woff2 -> family "Liberation Serif", bold, italic.
+const fonts = readdirSync(args.fonts)
+    .filter((name) => /^Liberation\w+-\w+\.woff2?$/.test(name))
+    .sort()
+    .map((file) => {
+        const [, family, style, format] = file.match(/^Liberation(\w+)-(\w+)\.(woff2?)$/);
+        return {
+            file,
+            family: 'Liberation ' + family,
+            weight: style.includes('Bold') ? 700 : 400,
+            italic: style.includes('Italic'),
+            format,
+            bytes: readFileSync(join(args.fonts, file)),
+        };
+    });
+if (fonts.length === 0) {
+    console.error(`no Liberation font files in ${args.fonts}`);
+    process.exit(1);
+}
+
+function fontFaces(source) {
+    return fonts
+        .map(
+            (font) =>
+                `@font-face {\n    font-family: "${font.family}";\n    font-weight: ${font.weight};\n` +
+                `    font-style: ${font.italic ? 'italic' : 'normal'};\n    font-display: block;\n` +
+                `    src: url("${source(font)}") format("${font.format}");\n}\n`,
+        )
+        .join('');
+}
+
+const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+// Inline script text must not end its element early.
+const inlineScript = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
+const fill = (template, values) =>
+    template.replace(/@(CSP|STYLE|SCRIPTS)@/g, (_, key) => values[key]);
+
+const common = "default-src 'none'; base-uri 'none'; form-action 'none'";
+const template = page('index.html');
+const css = page('bitorama.css');
+const script = page('bitorama.js');
+
+// The site.
+mkdirSync(join(args.out, 'fonts'), { recursive: true });
+for (const font of fonts) writeFileSync(join(args.out, 'fonts', font.file), font.bytes);
+writeFileSync(join(args.out, 'bitorama.css'), fontFaces((font) => 'fonts/' + font.file) + css);
+writeFileSync(join(args.out, 'bitorama.js'), script);
+for (const file of ['bitorama_core.js', 'bitorama_core.wasm'])
+    copyFileSync(join(args.core, file), join(args.out, file));
+writeFileSync(
+    join(args.out, 'index.html'),
+    fill(template, {
+        CSP:
+            `${common}; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; font-src 'self'; ` +
+            "img-src 'self' data:; connect-src 'self'",
+        // The faces are fetched at once, not when the first text asks for them.
+        STYLE:
+            fonts
+                .map((font) => `<link rel="preload" href="fonts/${font.file}" as="font" type="font/${font.format}" crossorigin>\n`)
+                .join('') + '<link rel="stylesheet" href="bitorama.css">',
+        SCRIPTS: '<script src="bitorama_core.js"></script>\n<script src="bitorama.js"></script>',
+    }),
+);
+
+// The single file: everything inline, allowed by its hash.
+const mime = { woff2: 'font/woff2', woff: 'font/woff' };
+const style = fontFaces((font) => `data:${mime[font.format]};base64,${font.bytes.toString('base64')}`) + css;
+const coreScript = inlineScript(readFileSync(join(args.core, 'bitorama_core_single.js'), 'utf8'));
+const pageScript = inlineScript(script);
+writeFileSync(
+    join(args.out, 'bitorama.html'),
+    fill(template, {
+        CSP:
+            `${common}; script-src ${sha256(coreScript)} ${sha256(pageScript)} 'wasm-unsafe-eval'; ` +
+            `style-src ${sha256(style)}; font-src data:; img-src data:; connect-src data:`,
+        STYLE: `<style>${style}</style>`,
+        SCRIPTS: `<script>${coreScript}</script>\n<script>${pageScript}</script>`,
+    }),
+);
+console.log(`web edition written to ${args.out}: index.html (+ files), bitorama.html`);

@@ -1,0 +1,103 @@
+// The C interface the web page calls. Every call hands one event to the
+// core through the one WebSession of the page and returns the new state as
+// JSON; texts come back as UTF-8 in a buffer that stays valid until the
+// next call.
+
+#include "display_json.h"
+#include "form_json.h"
+#include "web_session.h"
+
+#include "register/number_parse.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::unique_ptr<bitorama::WebSession> session = std::make_unique<bitorama::WebSession>();
+std::string result;
+
+const char* reply(std::string text) {
+    result = std::move(text);
+    return result.c_str();
+}
+
+const char* state() {
+    return reply(bitorama::DisplayJson(session->numberRegister(), session->display()));
+}
+
+} // namespace
+
+extern "C" {
+
+const char* bitorama_start() {
+    session = std::make_unique<bitorama::WebSession>();
+    return state();
+}
+
+const char* bitorama_display() {
+    return state();
+}
+
+const char* bitorama_bit_click(int position) {
+    session->bitClick(position);
+    return state();
+}
+
+const char* bitorama_selector_step(int step) {
+    session->selectorStep(step);
+    return state();
+}
+
+const char* bitorama_ok() {
+    session->ok();
+    return state();
+}
+
+const char* bitorama_all() {
+    session->all();
+    return state();
+}
+
+const char* bitorama_retry() {
+    session->retry();
+    return state();
+}
+
+// text: `length` bytes of UTF-8, not necessarily ending in a zero byte.
+// {"accepted":true,"display":{...}} or {"accepted":false,"message":"..."}
+const char* bitorama_load_text(const char* text, int length) {
+    const std::string_view pasted(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+    const bitorama::ParsedNumber number = session->loadText(pasted);
+    if (number.Accepted)
+        return reply("{\"accepted\":true,\"display\":" +
+                     bitorama::DisplayJson(session->numberRegister(), session->display()) + "}");
+    return reply("{\"accepted\":false,\"message\":" +
+                 bitorama::JsonString(bitorama::NumberRefusalMessage(number, pasted)) + "}");
+}
+
+// form: 0 grouped, 1 digits, 2 hexadecimal, 3 group phrase, 4 spelled out.
+const char* bitorama_number_text(int form) {
+    if (form < 0 || form > static_cast<int>(bitorama::CopiedForm::SpelledOut))
+        return reply("");
+    return reply(session->numberText(static_cast<bitorama::CopiedForm>(form)));
+}
+
+// {"button":"Bit 5, Wert 32, gesetzt","shape":"Bit 5 gesetzt","toolTip":"2^5 = 32"}
+const char* bitorama_bit_texts(int position, int set) {
+    const bitorama::BitTexts texts = bitorama::BitColumnTexts(position, set != 0);
+    return reply("{\"button\":" + bitorama::JsonString(texts.ButtonName) +
+                 ",\"shape\":" + bitorama::JsonString(texts.ShapeName) +
+                 ",\"toolTip\":" + bitorama::JsonString(texts.ToolTip) + "}");
+}
+
+const char* bitorama_form() {
+    return reply(bitorama::FormJson());
+}
+
+const char* bitorama_page_texts() {
+    return reply(bitorama::PageTextsJson());
+}
+
+} // extern "C"

@@ -1,0 +1,150 @@
+#include "form_json.h"
+
+#include "display_json.h"
+
+#include "form/form_description.h"
+#include "register/display.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace bitorama {
+
+namespace {
+
+const char* kindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Form:
+        return "form";
+    case ControlKind::Panel:
+        return "panel";
+    case ControlKind::GroupBox:
+        return "groupBox";
+    case ControlKind::StaticText:
+        return "staticText";
+    case ControlKind::FittedLabel:
+        return "fittedLabel";
+    case ControlKind::DisabledEdit:
+        return "disabledEdit";
+    case ControlKind::PictureButton:
+        return "pictureButton";
+    case ControlKind::UpDown:
+        return "upDown";
+    case ControlKind::StatusBar:
+        return "statusBar";
+    }
+    return "";
+}
+
+const char* pictureName(PictureKind picture) {
+    switch (picture) {
+    case PictureKind::None:
+        return "";
+    case PictureKind::OK:
+        return "OK";
+    case PictureKind::Retry:
+        return "Retry";
+    case PictureKind::All:
+        return "All";
+    case PictureKind::Close:
+        return "Close";
+    }
+    return "";
+}
+
+std::string colourJson(Rgb colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+    return JsonString(text);
+}
+
+std::string faceJson(const Face& face) {
+    return "{\"family\":" + JsonString(face.Family) +
+           ",\"pixels\":" + std::to_string(face.PixelSize) +
+           ",\"bold\":" + (face.Bold ? "true" : "false") +
+           ",\"italic\":" + (face.Italic ? "true" : "false") + "}";
+}
+
+std::string rectJson(const Rect& r) {
+    return "\"left\":" + std::to_string(r.Left) + ",\"top\":" + std::to_string(r.Top) +
+           ",\"width\":" + std::to_string(r.Width) + ",\"height\":" + std::to_string(r.Height);
+}
+
+std::string labelJson(Point at, std::string_view name, std::string_view caption) {
+    return "{\"name\":" + JsonString(name) + ",\"left\":" + std::to_string(at.X) +
+           ",\"top\":" + std::to_string(at.Y) + ",\"caption\":" + JsonString(caption) + "}";
+}
+
+std::string optionalText(std::string_view text) {
+    return text.empty() ? "null" : JsonString(text);
+}
+
+} // namespace
+
+std::string FormJson() {
+    std::string out = "{";
+    std::string controls;
+    for (const Control& c : FormControls()) {
+        if (c.Kind == ControlKind::Form) {
+            out += "\"clientWidth\":" + std::to_string(c.Geometry.Width) +
+                   ",\"clientHeight\":" + std::to_string(c.Geometry.Height) +
+                   ",\"title\":" + JsonString(c.Caption) + ",";
+            continue;
+        }
+        if (!controls.empty())
+            controls += ',';
+        controls += "{\"name\":" + JsonString(c.Name) +
+                    ",\"kind\":" + JsonString(kindName(c.Kind)) +
+                    ",\"parent\":" + JsonString(c.Parent) + "," + rectJson(c.Geometry) +
+                    ",\"face\":" + faceJson(c.TextFace) +
+                    ",\"colour\":" + (c.TextColour ? colourJson(*c.TextColour) : "null") +
+                    ",\"caption\":" + JsonString(c.Caption) +
+                    ",\"accessibleName\":" + optionalText(c.AccessibleName) +
+                    ",\"tabPlace\":" + std::to_string(c.TabPlace) +
+                    ",\"picture\":" + optionalText(pictureName(c.Picture)) +
+                    ",\"buddy\":" + optionalText(c.Buddy) +
+                    ",\"visible\":" + (c.VisibleAtStart ? "true" : "false") +
+                    ",\"enabled\":" + (c.EnabledAtStart ? "true" : "false");
+        if (c.Kind == ControlKind::UpDown)
+            controls += ",\"minimum\":" + std::to_string(MinDivisor) +
+                        ",\"maximum\":" + std::to_string(MaxDivisor) +
+                        ",\"upName\":" + JsonString(UpArrowAccessibleName) +
+                        ",\"downName\":" + JsonString(DownArrowAccessibleName);
+        controls += "}";
+    }
+    out += "\"controls\":[" + controls + "]";
+
+    out += ",\"firstVerdictText\":" + std::to_string(FirstVerdictText);
+    out += ",\"statusPanels\":[";
+    for (std::size_t i = 0; i < StatusPanelWidths.size(); ++i)
+        out += (i > 0 ? "," : "") + std::to_string(StatusPanelWidths[i]);
+    out += "]";
+
+    out += ",\"bitRowParent\":" + JsonString(BitRowParent);
+    out += ",\"bitRow\":{\"buttonFace\":" + faceJson(WindowFace) +
+           ",\"baseFace\":" + faceJson(BaseFace) + ",\"exponentFace\":" + faceJson(ExponentFace) +
+           ",\"colour\":" + colourJson(PowerLabelColour) + "}";
+    out += ",\"bitColumns\":[";
+    bool first = true;
+    for (const BitColumn& column : BitColumns()) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += "{\"position\":" + std::to_string(column.Position) +
+               ",\"tag\":" + std::to_string(column.Position) +
+               ",\"tabPlace\":" + std::to_string(column.TabPlace) +
+               ",\"caption\":" + JsonString(column.Caption) +
+               ",\"shape\":{\"name\":" + JsonString(column.IndicatorName) + "," +
+               rectJson(column.Indicator) +
+               "},\"button\":{\"name\":" + JsonString(column.ButtonName) + "," +
+               rectJson(column.Button) +
+               "},\"base\":" + labelJson(column.Base, column.BaseName, BaseText) +
+               ",\"exponent\":" + labelJson(column.Exponent, column.ExponentName, column.Caption) +
+               "}";
+    }
+    out += "]}";
+    return out;
+}
+
+} // namespace bitorama

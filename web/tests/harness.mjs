@@ -1,0 +1,128 @@
+// What the web tests share: Debian's Chromium driven by playwright-core
+// (never a downloaded browser), a fresh profile per run, the built site
+// served on 127.0.0.1, and a few readers of the page's state.
+
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+import { serve } from '../serve.mjs';
+
+export const site = process.env.BITORAMA_SITE;
+export const replay = process.env.BITORAMA_REPLAY;
+if (!site) throw new Error('BITORAMA_SITE must name the built site');
+
+const executablePath = process.env.BITORAMA_CHROMIUM ?? '/usr/bin/chromium';
+const flags = [
+    '--headless',
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+];
+
+// One browser with a fresh profile and the site on a free port.
+export async function openBrowser(options = {}) {
+    const profile = mkdtempSync(join(tmpdir(), 'bitorama-chromium-'));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath,
+        headless: true,
+        args: flags,
+        viewport: { width: 1600, height: 600 },
+        ...options,
+    });
+    const server = await serve(site);
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
+    return {
+        context,
+        origin,
+        url: (file = 'index.html', hash = '') => `${origin}/${file}${hash}`,
+        async close() {
+            await context.close();
+            server.close();
+            rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// A page at url, ready when the core has built the window; any error on
+// the page, any dialog of the browser's own and any CSP violation fail
+// the test that reads `problems`.
+export async function openPage(browser, url, viewport) {
+    const page = await browser.context.newPage();
+    if (viewport) await page.setViewportSize(viewport);
+    page.problems = [];
+    page.on('pageerror', (error) => page.problems.push('page error: ' + error.message));
+    page.on('dialog', (dialog) => {
+        page.problems.push(`browser dialog: ${dialog.type()} ${dialog.message()}`);
+        dialog.dismiss().catch(() => {});
+    });
+    page.on('console', (message) => {
+        if (message.type() === 'error') page.problems.push('console: ' + message.text());
+    });
+    await page.goto(url);
+    await page.waitForSelector('#Form1[data-ready]');
+    return page;
+}
+
+export const display = (page) => page.evaluate(() => JSON.parse(window.bitoramaPage.display()));
+export const form = (page) => page.evaluate(() => JSON.parse(window.bitoramaPage.form()));
+export const text = (page, id) => page.evaluate((id) => document.getElementById(id).textContent, id);
+export const value = (page, id) => page.evaluate((id) => document.getElementById(id).value, id);
+export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+export const visible = (page, id) =>
+    page.evaluate((id) => document.getElementById(id).checkVisibility(), id);
+
+// Role, name and description as Chromium's accessibility tree has them.
+export async function accessible(page, id) {
+    const cdp = await page.context().newCDPSession(page);
+    try {
+        const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+        const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#' + id });
+        const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+        const node = nodes.find((n) => !n.ignored) ?? nodes[0];
+        return {
+            role: node.role?.value ?? '',
+            name: node.name?.value ?? '',
+            description: node.description?.value ?? '',
+        };
+    } finally {
+        await cdp.detach();
+    }
+}
+
+// The message box, if one is open: its title and text.
+export const message = (page) =>
+    page.evaluate(() => {
+        const box = document.getElementById('MessageBox');
+        return box && box.open
+            ? { title: box.querySelector('.messagetitle').textContent, text: box.querySelector('.messagetext').textContent }
+            : null;
+    });
+
+// The message box once it has opened.
+export async function waitMessage(page) {
+    await page.waitForFunction(() => document.getElementById('MessageBox')?.open === true);
+    return message(page);
+}
+
+// A touch on the middle of the element, as a finger gives it.
+export async function touch(page, selector) {
+    const box = await page.locator(selector).boundingBox();
+    const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await cdp.detach();
+}
+
+// The address once it holds this number.
+export async function waitAddress(page, hash) {
+    await page.waitForFunction((hash) => location.hash === hash, hash);
+    return new URL(page.url()).hash;
+}
