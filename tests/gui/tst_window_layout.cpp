@@ -367,23 +367,29 @@ void TestWindowLayout::onlyTheStatusBarFollowsResizing() {
         QCOMPARE(fixed[i]->geometry(), before[i]);
 }
 
+// Every column of the row as the form description generates it; the
+// description itself is checked against the design in tst_form.
 void TestWindowLayout::bitRow_data() {
     QTest::addColumn<int>("n");
-    QTest::addColumn<int>("shapeLeft");
-    QTest::addColumn<int>("buttonLeft");
-    QTest::addColumn<int>("exponentLeft");
+    QTest::addColumn<QRect>("shapeRect");
+    QTest::addColumn<QRect>("buttonRect");
+    QTest::addColumn<QPoint>("baseTopLeft");
+    QTest::addColumn<QPoint>("exponentTopLeft");
 
-    QTest::newRow("position 0, rightmost") << 0 << 1473 << 1470 << 1477;
-    QTest::newRow("position 1") << 1 << 1450 << 1447 << 1454;
-    QTest::newRow("position 31") << 31 << 760 << 757 << 764;
-    QTest::newRow("position 62, leftmost") << 62 << 47 << 44 << 51;
+    for (const bitorama::BitColumn& column : bitorama::BitColumns()) {
+        QTest::addRow("position %d", column.Position)
+            << column.Position << bitorama::RectOf(column.Indicator)
+            << bitorama::RectOf(column.Button) << QPoint(column.Base.X, column.Base.Y)
+            << QPoint(column.Exponent.X, column.Exponent.Y);
+    }
 }
 
 void TestWindowLayout::bitRow() {
     QFETCH(int, n);
-    QFETCH(int, shapeLeft);
-    QFETCH(int, buttonLeft);
-    QFETCH(int, exponentLeft);
+    QFETCH(QRect, shapeRect);
+    QFETCH(QRect, buttonRect);
+    QFETCH(QPoint, baseTopLeft);
+    QFETCH(QPoint, exponentTopLeft);
 
     TForm1 form;
     showAndActivate(form);
@@ -393,7 +399,7 @@ void TestWindowLayout::bitRow() {
     QVERIFY(shape != nullptr);
     QCOMPARE(shape, form.BitShapes[static_cast<std::size_t>(n)]);
     QVERIFY(form.GroupBox1->isAncestorOf(shape));
-    QCOMPARE(inGroupBox(shape), QRect(shapeLeft, 15, 13, 65));
+    QCOMPARE(inGroupBox(shape), shapeRect);
     QCOMPARE(shape->brushColor(), IndicatorGray);
     QVERIFY(!shape->isEnabled());
     QVERIFY(shape->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -402,7 +408,7 @@ void TestWindowLayout::bitRow() {
     auto* button = form.findChild<QPushButton*>("BitButton" + number);
     QVERIFY(button != nullptr);
     QVERIFY(form.GroupBox1->isAncestorOf(button));
-    QCOMPARE(inGroupBox(button), QRect(buttonLeft, 70, 18, 25));
+    QCOMPARE(inGroupBox(button), buttonRect);
     QCOMPARE(button->text(), number);
     QVERIFY(button->isEnabled());
     QCOMPARE(button->property("Tag").toInt(), n);
@@ -416,8 +422,9 @@ void TestWindowLayout::bitRow() {
         QString text;
         QPoint topLeft;
         int pixels;
-    } expectedLabels[] = {{labels[n], "2", {buttonLeft, 110}, 13},
-                          {labels[63 + n], number, {exponentLeft, 105}, 5}};
+    } expectedLabels[] = {
+        {labels[n], "2", baseTopLeft, bitorama::BaseFace.PixelSize},
+        {labels[63 + n], number, exponentTopLeft, bitorama::ExponentFace.PixelSize}};
     const QImage picture = form.grab().toImage();
     for (const auto& expected : expectedLabels) {
         QCOMPARE(expected.label->text(QAccessible::Name), expected.text);
