@@ -18,8 +18,12 @@ namespace {
 class MenuEntryText : public QMenu {
 public:
     static QString of(QMenu* menu, QAction* action) {
+        // Reached through a member pointer named in this class, so the
+        // menu itself needs to be no MenuEntryText.
+        void (QMenu::*init)(QStyleOptionMenuItem*, const QAction*) const =
+            &MenuEntryText::initStyleOption;
         QStyleOptionMenuItem option;
-        static_cast<MenuEntryText*>(menu)->initStyleOption(&option, action);
+        (menu->*init)(&option, action);
         return option.text;
     }
 };
