@@ -325,8 +325,10 @@ void TestWindowClipboard::copiedFormsPasteBack() {
         rightClick(form.SumValueLabel);
         TNumberMenu* menu = form.numberMenu();
         QTRY_VERIFY(menu->isVisible());
-        QTest::mouseClick(menu, Qt::LeftButton, {},
-                          menu->actionGeometry(menuEntry(form, entry)).center());
+        // The entry chosen from the keyboard: a click that no mouse move
+        // led to is ignored by newer Qt menus, as a stray release would be.
+        menu->setActiveAction(menuEntry(form, entry));
+        QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY(!menu->isVisible());
         const QString copied = QGuiApplication::clipboard()->text();
         // Another number in the window, then the copied text pasted back.
