@@ -6,6 +6,7 @@
 #include "window_test_support.h"
 
 #include <QAccessible>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -58,6 +59,8 @@ private slots:
     void keys_data();
     void keys();
     void namesFollowTheState();
+    void indicatorOverAnyBackground_data();
+    void indicatorOverAnyBackground();
 };
 
 void TestBitRow::columns_data() {
@@ -212,6 +215,56 @@ void TestBitRow::namesFollowTheState() {
     QCOMPARE(f.row->button(40)->accessibleName(),
              QString("Bit 40, Wert 1.099.511.627.776, nicht gesetzt"));
     QCOMPARE(f.row->button(40)->toolTip(), QString("2^40 = 1.099.511.627.776"));
+}
+
+void TestBitRow::indicatorOverAnyBackground_data() {
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<bool>("gradient");
+    const QColor gray(128, 128, 128);
+    const QColor red(255, 0, 0);
+    const QColor face(239, 239, 239);
+    QTest::newRow("gray on the button face") << face << gray << false;
+    QTest::newRow("red on the button face") << face << red << false;
+    QTest::newRow("gray on white") << QColor(Qt::white) << gray << false;
+    QTest::newRow("red on dark") << QColor(40, 40, 40) << red << false;
+    QTest::newRow("red on a gradient") << face << red << true;
+}
+
+// The indicator is a 13 px circle, antialiased against what lies beneath,
+// filled with its colour and outlined in black, whichever background its
+// window has and however often another indicator was shown before.
+void TestBitRow::indicatorOverAnyBackground() {
+    QFETCH(QColor, background);
+    QFETCH(QColor, fill);
+    QFETCH(bool, gradient);
+
+    QWidget beneath;
+    beneath.setAutoFillBackground(true);
+    QPalette palette = beneath.palette();
+    QLinearGradient ramp(0, 0, 13, 65);
+    ramp.setColorAt(0, background);
+    ramp.setColorAt(1, QColor(0, 0, 160));
+    palette.setBrush(QPalette::Window, gradient ? QBrush(ramp) : QBrush(background));
+    beneath.setPalette(palette);
+    beneath.resize(13, 65);
+    auto* shape = new TBitShape(&beneath);
+    shape->setGeometry(0, 0, 13, 65);
+    shape->setBrushColor(fill);
+
+    QImage expected(13, 65, QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        painter.fillRect(expected.rect(), palette.brush(QPalette::Window));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(fill);
+        painter.drawEllipse(QRectF(0.5, 26.5, 12, 12));
+    }
+    for (int round = 0; round < 2; ++round) {
+        const QImage shown = beneath.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, expected);
+    }
 }
 
 QTEST_MAIN(TestBitRow)

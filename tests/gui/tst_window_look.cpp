@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStyle>
@@ -174,6 +175,7 @@ private slots:
     void keepsItsLook_data();
     void keepsItsLook();
     void longTooltipsWrapAtAReadableWidth();
+    void menusAndTooltipsKeepTheApplicationFont();
 
 private:
     void runChild(const char* kind, const QString& reference, const QStringList& arguments);
@@ -238,6 +240,28 @@ void TestWindowLook::longTooltipsWrapAtAReadableWidth() {
         QToolTip::hideText();
         QTRY_VERIFY(shownTopLevel("QTipLabel") == nullptr);
     }
+}
+
+// Making the window borrows the application font for a moment; menus,
+// tooltips and message boxes then show the desktop's font again, or the one
+// the program chose, also after a theme change.
+void TestWindowLook::menusAndTooltipsKeepTheApplicationFont() {
+    const QFont desktop = QApplication::font();
+    QFont chosen(QStringLiteral("Liberation Serif"));
+    chosen.setPixelSize(17);
+    QVERIFY(chosen != desktop);
+    for (const QFont& font : {desktop, chosen}) {
+        QApplication::setFont(font);
+        TForm1 form;
+        QCOMPARE(QApplication::font(), font);
+        QEvent themeChange(QEvent::ThemeChange);
+        QCoreApplication::sendEvent(&form, &themeChange);
+        QCOMPARE(QApplication::font(), font);
+        TNumberMenu menu(form.HEXEdit);
+        QCOMPARE(QFontInfo(menu.font()).family(), QFontInfo(font).family());
+        QCOMPARE(QFontInfo(menu.font()).pixelSize(), QFontInfo(font).pixelSize());
+    }
+    QApplication::setFont(desktop);
 }
 
 void TestWindowLook::runChild(const char* kind, const QString& reference,

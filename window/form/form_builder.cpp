@@ -1,5 +1,6 @@
 #include "form_builder.h"
 
+#include "application_font.h"
 #include "button_pictures.h"
 #include "form_qt.h"
 #include "tgroupbox.h"
@@ -44,9 +45,14 @@ QLabel* makeLabel(const Control& control, QWidget* parent) {
 // no editing, not enabled for assistive technology) but its value is drawn
 // in the normal text colour, not in the faint disabled one.
 QLineEdit* makeDisabledEdit(const Control& control, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
+    const QFont face = FontOf(control.TextFace);
+    QLineEdit* edit = nullptr;
+    {
+        const ApplicationFontScope applicationFont(face);
+        edit = new QLineEdit(parent);
+    }
     edit->setGeometry(RectOf(control.Geometry));
-    edit->setFont(FontOf(control.TextFace));
+    edit->setFont(face);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text,
                      palette.color(QPalette::Active, QPalette::Text));

@@ -3,6 +3,7 @@
 
 #include "tform1.h"
 
+#include "application_font.h"
 #include "light_palette.h"
 
 #include <QEvent>
@@ -30,13 +31,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // A style, palette or style sheet set while the window is open (by the
 // desktop, late at start, or by hand) would change its look; the light look
-// is laid over it again once the change has been handled everywhere.
+// is laid over it again once the change has been handled everywhere. Menus
+// and tooltips take a new desktop font.
 bool TForm1::event(QEvent* event) {
     switch (event->type()) {
+    case QEvent::ThemeChange:
+        bitorama::FollowDesktopFont();
+        keepLightLookLater();
+        break;
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange:
-    case QEvent::ThemeChange:
         keepLightLookLater();
         break;
     default:
