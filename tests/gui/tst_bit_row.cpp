@@ -46,6 +46,10 @@ QRect inBox(const QWidget* widget, const QWidget* box) {
     return {widget->mapTo(box, QPoint(0, 0)), widget->size()};
 }
 
+QRect inBox(const TBitShape* shape, const QWidget* box) {
+    return shape->geometry().translated(shape->parentWidget()->mapTo(box, QPoint(0, 0)));
+}
+
 } // namespace
 
 class TestBitRow : public QObject {
@@ -91,9 +95,19 @@ void TestBitRow::columns() {
     for (const QObject* column :
          {static_cast<QObject*>(f.row->shape(n)), static_cast<QObject*>(f.row->button(n))})
         QCOMPARE(column->property("Tag").toInt(), n);
+    // The indicator reports itself as a disabled graphic, a child of the
+    // row, at its box, and is found there.
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(f.row);
+    QAccessibleInterface* shape = QAccessible::queryAccessibleInterface(f.row->shape(n));
+    QCOMPARE(shape->role(), QAccessible::Graphic);
+    QCOMPARE(shape->parent(), row);
+    QCOMPARE(row->child(row->indexOfChild(shape)), shape);
+    QCOMPARE(accessibleRectIn(shape, &f.box), QRect(left, 15, 13, 65));
+    QCOMPARE(row->childAt(shape->rect().center().x(), shape->rect().top() + 20), shape);
+    QVERIFY(shape->state().disabled);
+    QVERIFY(!shape->state().invisible);
     // Each label reports itself as a child of the row, exactly as large as
     // its text in its face, and is found where it is drawn.
-    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(f.row);
     for (bool exponent : {false, true}) {
         QAccessibleInterface* label = f.label(exponent, n);
         QCOMPARE(label->parent(), row);
@@ -111,14 +125,14 @@ void TestBitRow::columns() {
     QCOMPARE(f.row->geometry().bottom(), f.labelInBox(false, n).bottom());
 }
 
-// Each kind of control is created for all positions before the next kind:
+// Each kind of object is created for all positions before the next kind:
 // 63 indicators, 63 buttons; the painted labels follow them in the row's
 // accessible children, 63 bases, 63 exponents.
 void TestBitRow::creationOrderGivesTheTabOrder() {
     RowFixture f;
     QStringList names;
     for (const QObject* child : f.row->children()) {
-        if (child->isWidgetType())
+        if (qobject_cast<const TBitShape*>(child) != nullptr || child->isWidgetType())
             names.append(child->objectName());
     }
     QCOMPARE(names.size(), 2 * 63);
@@ -239,30 +253,31 @@ void TestBitRow::indicatorOverAnyBackground() {
     QFETCH(QColor, fill);
     QFETCH(bool, gradient);
 
-    QWidget beneath;
-    beneath.setAutoFillBackground(true);
-    QPalette palette = beneath.palette();
-    QLinearGradient ramp(0, 0, 13, 65);
+    RowFixture f;
+    f.box.setAutoFillBackground(true);
+    QPalette palette = f.box.palette();
+    const QRect box = inBox(f.row->shape(7), &f.box);
+    QLinearGradient ramp(box.topLeft() + QPoint(0, 26), box.topLeft() + QPoint(13, 39));
     ramp.setColorAt(0, background);
     ramp.setColorAt(1, QColor(0, 0, 160));
     palette.setBrush(QPalette::Window, gradient ? QBrush(ramp) : QBrush(background));
-    beneath.setPalette(palette);
-    beneath.resize(13, 65);
-    auto* shape = new TBitShape(&beneath);
-    shape->setGeometry(0, 0, 13, 65);
-    shape->setBrushColor(fill);
+    f.box.setPalette(palette);
+    f.row->showState(7, fill, true);
 
-    QImage expected(13, 65, QImage::Format_RGB32);
+    // The circle's square, in the middle of the 13 x 65 box.
+    const QRect circle(box.left(), box.top() + 26, 13, 13);
+    QImage expected(circle.size(), QImage::Format_RGB32);
     {
         QPainter painter(&expected);
-        painter.fillRect(expected.rect(), palette.brush(QPalette::Window));
+        painter.translate(-circle.topLeft());
+        painter.fillRect(circle, palette.brush(QPalette::Window));
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(fill);
-        painter.drawEllipse(QRectF(0.5, 26.5, 12, 12));
+        painter.drawEllipse(QRectF(circle.left() + 0.5, circle.top() + 0.5, 12, 12));
     }
     for (int round = 0; round < 2; ++round) {
-        const QImage shown = beneath.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = f.box.grab(circle).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, expected);
     }
 }

@@ -352,11 +352,12 @@ void TestWindowLayout::onlyTheStatusBarFollowsResizing() {
     showAndActivate(form);
     QVERIFY(form.StatusBar1->sizeGrip() != nullptr);
     QVERIFY(form.StatusBar1->sizeGrip()->isVisible());
-    const QList<QWidget*> fixed = {form.Panel1,        form.OKBtn,        form.CloseBtn,
-                                   form.SumValueLabel, form.BitShapes[0], form.CtrlUpDown};
+    const QList<QWidget*> fixed = {form.Panel1,        form.OKBtn,  form.CloseBtn,
+                                   form.SumValueLabel, form.BitRow, form.CtrlUpDown};
     QList<QRect> before;
     for (QWidget* widget : fixed)
         before.append(widget->geometry());
+    const QRect shapeBefore = form.BitShapes[0]->geometry();
 
     form.resize(1800, 600);
     QTRY_COMPARE(form.size(), QSize(1800, 600));
@@ -365,6 +366,7 @@ void TestWindowLayout::onlyTheStatusBarFollowsResizing() {
     QCOMPARE(form.StatusBar1->sizeGrip()->geometry().right(), 1799);
     for (int i = 0; i < fixed.size(); ++i)
         QCOMPARE(fixed[i]->geometry(), before[i]);
+    QCOMPARE(form.BitShapes[0]->geometry(), shapeBefore);
 }
 
 // Every column of the row as the form description generates it; the
@@ -398,11 +400,14 @@ void TestWindowLayout::bitRow() {
     auto* shape = form.findChild<TBitShape*>("BitShape" + number);
     QVERIFY(shape != nullptr);
     QCOMPARE(shape, form.BitShapes[static_cast<std::size_t>(n)]);
-    QVERIFY(form.GroupBox1->isAncestorOf(shape));
-    QCOMPARE(inGroupBox(shape), shapeRect);
+    QCOMPARE(shape->parentWidget(), form.BitRow);
+    QVERIFY(form.GroupBox1->isAncestorOf(form.BitRow));
+    QCOMPARE(shapeRectIn(shape, form.GroupBox1), shapeRect);
     QCOMPARE(shape->brushColor(), IndicatorGray);
-    QVERIFY(!shape->isEnabled());
-    QVERIFY(shape->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Painted by the row, it takes no click: the one at its centre reaches
+    // the row beneath.
+    QCOMPARE(form.childAt(shapePointIn(shape, &form, QPoint(6, 32))), form.BitRow);
+    QVERIFY(QAccessible::queryAccessibleInterface(shape)->state().disabled);
     QCOMPARE(shape->property("Tag").toInt(), n);
 
     auto* button = form.findChild<QPushButton*>("BitButton" + number);
@@ -489,7 +494,7 @@ void TestWindowLayout::renderedPictures() {
 
     // Centre of the indicator circle of position n, in window coordinates.
     auto circleCentre = [&form](int n) {
-        return form.BitShapes[static_cast<std::size_t>(n)]->mapTo(&form, QPoint(6, 32));
+        return shapePointIn(form.BitShapes[static_cast<std::size_t>(n)], &form, QPoint(6, 32));
     };
 
     const QImage start = form.grab().toImage();

@@ -6,6 +6,7 @@
 #include "tbitshape.h"
 #include "tform1.h"
 #include "tstatusbar.h"
+#include "window_test_support.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -72,7 +73,7 @@ void TestWindowScaled::drawnAtTwiceTheResolution() {
     const QList<std::pair<const char*, QRect>> regions = {
         {"SumValueLabel", inWindow(form, form.SumValueLabel)},
         {"NoteLabel1", inWindow(form, form.NoteLabel1)},
-        {"BitShape40", inWindow(form, form.BitShapes[40])},
+        {"BitShape40", shapeRectIn(form.BitShapes[40], &form)},
         {"BitButton40", inWindow(form, bit40)},
         {"OKBtn", inWindow(form, form.OKBtn)},
         {"status panel 1", inWindow(form, form.StatusBar1->panel(1))},
@@ -84,7 +85,7 @@ void TestWindowScaled::drawnAtTwiceTheResolution() {
     }
 
     // The circle of a set position is red in its middle, at device pixels.
-    const QPoint centre = Scale * form.BitShapes[40]->mapTo(&form, QPoint(6, 32));
+    const QPoint centre = Scale * shapePointIn(form.BitShapes[40], &form, QPoint(6, 32));
     QCOMPARE(image.pixelColor(centre + QPoint(1, 1)), QColor(255, 0, 0));
 
     // The picture buttons have a picture drawn for this density.

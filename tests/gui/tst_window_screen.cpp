@@ -28,7 +28,8 @@ QRect inWindow(TForm1& form, const QWidget* widget) {
 }
 
 QColor circleCentre(TForm1& form, int n) {
-    const QPoint centre = form.BitShapes[static_cast<std::size_t>(n)]->mapTo(&form, QPoint(6, 32));
+    const QPoint centre =
+        shapePointIn(form.BitShapes[static_cast<std::size_t>(n)], &form, QPoint(6, 32));
     return onScreen(form).pixelColor(centre);
 }
 

@@ -2,6 +2,7 @@
 // Small helpers the window tests share.
 
 #include "tbitrow.h"
+#include "tbitshape.h"
 #include "tform1.h"
 #include "tstatusbar.h"
 
@@ -10,6 +11,15 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTest>
+
+// An indicator's box, or a point of it, in the coordinates of a widget it
+// lies in: the bit row paints it, so it maps as the row does.
+inline QRect shapeRectIn(const TBitShape* shape, const QWidget* widget) {
+    return shape->geometry().translated(shape->parentWidget()->mapTo(widget, QPoint(0, 0)));
+}
+inline QPoint shapePointIn(const TBitShape* shape, const QWidget* widget, const QPoint& point) {
+    return shapeRectIn(shape, widget).topLeft() + point;
+}
 
 inline void showAndActivate(TForm1& form) {
     form.show();

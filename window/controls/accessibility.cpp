@@ -9,6 +9,7 @@
 #include "register/bit_register.h"
 #include "register/number_texts.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QPointer>
@@ -238,9 +239,45 @@ private:
     int Index_;
 };
 
-// The bit row: its widgets (indicators and buttons) first, then the labels
-// it paints, bases of positions 0 ... 62 before their exponents. The labels'
-// interfaces are made when first asked for and go with the row's.
+// An indicator the bit row paints: a graphic named by the position's state,
+// at its box, a child of the row. It takes no input, and says so.
+class AccessibleBitShape : public QAccessibleObject {
+public:
+    explicit AccessibleBitShape(TBitShape* shape) : QAccessibleObject(shape) {}
+
+    QWindow* window() const override { return isValid() ? parent()->window() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(shape()->parentWidget());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name && isValid() ? shape()->accessibleName() : QString();
+    }
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect box = shape()->geometry();
+        return {shape()->parentWidget()->mapToGlobal(box.topLeft()), box.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.disabled = true;
+        state.invisible = !isValid() || !shape()->parentWidget()->isVisible();
+        return state;
+    }
+
+private:
+    TBitShape* shape() const { return static_cast<TBitShape*>(object()); }
+};
+
+// The bit row: the indicators it paints, then its widgets (the buttons),
+// then the labels it paints, bases of positions 0 ... 62 before their
+// exponents. The labels' interfaces are made when first asked for and go
+// with the row's.
 class AccessibleBitRow : public QAccessibleWidget {
 public:
     explicit AccessibleBitRow(TBitRow* row) : QAccessibleWidget(row) {}
@@ -251,9 +288,16 @@ public:
         }
     }
 
-    int childCount() const override { return widgetCount() + TBitRow::PowerLabelCount; }
+    int childCount() const override {
+        return TBitRow::Count + widgetCount() + TBitRow::PowerLabelCount;
+    }
 
     QAccessibleInterface* child(int index) const override {
+        if (index < 0)
+            return nullptr;
+        if (index < TBitRow::Count)
+            return QAccessible::queryAccessibleInterface(row()->shape(index));
+        index -= TBitRow::Count;
         const int widgets = widgetCount();
         if (index < widgets)
             return QAccessibleWidget::child(index);
@@ -261,17 +305,26 @@ public:
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr)
+            return -1;
+        if (auto* shape = qobject_cast<TBitShape*>(child->object()))
+            return shape->parent() == row() ? shape->tag() : -1;
         for (std::size_t i = 0; i < Labels_.size(); ++i) {
             if (Labels_[i] != 0 && QAccessible::accessibleInterface(Labels_[i]) == child)
-                return widgetCount() + static_cast<int>(i);
+                return TBitRow::Count + widgetCount() + static_cast<int>(i);
         }
-        return QAccessibleWidget::indexOfChild(child);
+        const int widget = QAccessibleWidget::indexOfChild(child);
+        return widget < 0 ? -1 : TBitRow::Count + widget;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint local = row()->mapFromGlobal(QPoint(x, y));
+        for (int n = 0; n < TBitRow::Count; ++n) {
+            if (row()->shape(n)->geometry().contains(local))
+                return QAccessible::queryAccessibleInterface(row()->shape(n));
+        }
         if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y))
             return widget;
-        const QPoint local = row()->mapFromGlobal(QPoint(x, y));
         for (int i = 0; i < TBitRow::PowerLabelCount; ++i) {
             if (row()->powerLabelRect(i).contains(local))
                 return label(i);
@@ -301,13 +354,13 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object) 
             return new AccessibleMenuEntry(menu, action);
         return nullptr;
     }
+    if (className == QLatin1StringView(TBitShape::staticMetaObject.className()))
+        return new AccessibleBitShape(static_cast<TBitShape*>(object));
     if (!object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1StringView(TUpDown::staticMetaObject.className()))
         return new AccessibleUpDown(static_cast<TUpDown*>(widget));
-    if (className == QLatin1StringView(TBitShape::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1StringView(TBitRow::staticMetaObject.className()))
         return new AccessibleBitRow(static_cast<TBitRow*>(widget));
     if (className == QLatin1StringView(TStatusBar::staticMetaObject.className()))

@@ -3,6 +3,7 @@
 #include "light_palette.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -10,8 +11,11 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <map>
+#include <utility>
 
 namespace bitorama {
 
@@ -86,30 +90,62 @@ QPixmap drawPicture(ButtonKind kind, int size) {
     return pixmap;
 }
 
-// The greyed picture of a disabled button is made here from the window's
-// own light palette; Qt would make it from the desktop's.
-QIcon drawIcon(ButtonKind kind) {
-    QStyleOption light;
-    light.palette = LightPalette();
-    QIcon icon;
-    for (int size : {16, 32}) {
-        const QPixmap picture = drawPicture(kind, size);
-        icon.addPixmap(picture);
-        if (kind != ButtonKind::Close) // the one button that is never disabled
-            icon.addPixmap(
-                QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &light),
-                QIcon::Disabled);
-    }
-    return icon;
-}
+// A picture drawn for the size and state it is asked for, when it is first
+// asked for: on a plain screen a button shows its 16 px picture, and the
+// greyed one only once it is disabled. The greyed picture is made from the
+// window's own light palette; Qt would make it from the desktop's.
+class PictureEngine : public QIconEngine {
+public:
+    explicit PictureEngine(ButtonKind kind) : Kind_(kind) {}
 
-// The pictures are drawn once per application. Fresh pixmaps for every
+    QIconEngine* clone() const override { return new PictureEngine(*this); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const int side = actualSize(size, mode, state).width();
+        if (side <= 0)
+            return {};
+        // The close button is never disabled, and its picture keeps its colours.
+        const bool greyed = mode == QIcon::Disabled && Kind_ != ButtonKind::Close;
+        const std::pair key(side, greyed);
+        auto found = Pictures_.find(key);
+        if (found != Pictures_.end())
+            return found->second;
+        QPixmap picture = drawPicture(Kind_, side);
+        if (greyed) {
+            QStyleOption light;
+            light.palette = LightPalette();
+            picture = QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &light);
+        }
+        return Pictures_.emplace(key, picture).first->second;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio =
+            painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1;
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+
+private:
+    ButtonKind Kind_;
+    std::map<std::pair<int, bool>, QPixmap> Pictures_;
+};
+
+// The pictures are made once per application. Fresh pixmaps for every
 // window would each leave their greyed, disabled-button copies behind in
 // Qt's pixmap cache.
 struct PictureSet : QObject {
     using QObject::QObject;
-    std::array<QIcon, 4> icons{drawIcon(ButtonKind::OK), drawIcon(ButtonKind::Retry),
-                               drawIcon(ButtonKind::All), drawIcon(ButtonKind::Close)};
+    std::array<QIcon, 4> icons{
+        QIcon(new PictureEngine(ButtonKind::OK)), QIcon(new PictureEngine(ButtonKind::Retry)),
+        QIcon(new PictureEngine(ButtonKind::All)), QIcon(new PictureEngine(ButtonKind::Close))};
 };
 
 } // namespace

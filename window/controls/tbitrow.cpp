@@ -29,10 +29,8 @@ TBitRow::TBitRow(const QFont& base, const QFont& exponent, QWidget* parent)
 
     const auto columns = bitorama::BitColumns();
     for (const bitorama::BitColumn& column : columns) {
-        auto* shape = new TBitShape(this);
+        auto* shape = new TBitShape(column.Position, bitorama::RectOf(column.Indicator), this);
         shape->setObjectName(QString::fromStdString(column.IndicatorName));
-        shape->setProperty("Tag", column.Position);
-        shape->setGeometry(bitorama::RectOf(column.Indicator));
         Shapes_[static_cast<std::size_t>(column.Position)] = shape;
     }
     for (const bitorama::BitColumn& column : columns) {
@@ -93,11 +91,16 @@ void TBitRow::showState(int position, const QColor& fill, bool set) {
     button(position)->setAccessibleName(bitorama::BitButtonAccessibleName(position, set));
 }
 
-// Each label's text written from the top left of its rectangle, its
-// baseline one ascent below the top, and clipped to the rectangle, as a
-// plain-text label draws itself: all bases, then all exponents.
+// The indicators' circles; then each label's text written from the top
+// left of its rectangle, its baseline one ascent below the top, and clipped
+// to the rectangle, as a plain-text label draws itself: all bases, then all
+// exponents.
 void TBitRow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    for (const TBitShape* shape : Shapes_) {
+        if (event->region().intersects(shape->circleRect()))
+            shape->paint(painter);
+    }
     painter.setPen(bitorama::ColourOf(bitorama::PowerLabelColour));
     qreal ascent = 0;
     for (int i = 0; i < PowerLabelCount; ++i) {

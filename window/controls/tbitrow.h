@@ -6,9 +6,10 @@
 //
 // The row lies at the group box's origin, so every column keeps the
 // coordinates it has in the group box's client area; it covers only the band
-// the columns occupy. Indicators and buttons are widgets of their own; the
-// 126 power labels ("2" and its exponent) are painted by the row itself and
-// reported to assistive technology as labels of their own, children of the
+// the columns occupy. The buttons are widgets of their own; the row paints
+// the 63 indicators and the 126 power labels ("2" and its exponent) itself.
+// Each indicator is an object of its own (TBitShape), and each label is
+// reported to assistive technology as a label of its own, children of the
 // row (accessibility.h). The row owns what belongs to the columns alone:
 // their creation order (63 indicators, then 63 buttons, so that the buttons'
 // tab order runs from 0 to 62), the keys along the row, and the names a

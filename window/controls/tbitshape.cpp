@@ -1,12 +1,15 @@
 #include "tbitshape.h"
 
-#include <QHash>
+#include <QAccessible>
 #include <QImage>
-#include <QPaintEvent>
 #include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -20,14 +23,15 @@ void drawCircle(QPainter& painter, int diameter, const QColor& fill) {
     painter.drawEllipse(QRectF(0.5, 0.5, diameter - 1, diameter - 1));
 }
 
-// The solid colour that lies beneath the widget: the background of the
-// nearest ancestor that fills its own. None where that is a picture, a
-// gradient or drawn by a style sheet.
-std::optional<QColor> solidBackgroundBeneath(const QWidget& widget) {
-    for (const QWidget* w = widget.parentWidget(); w != nullptr; w = w->parentWidget()) {
+// The solid colour the widget paints on: the background of the widget
+// itself or of the nearest ancestor that fills its own (a window always
+// does). None where that is a picture, a gradient or drawn by a style
+// sheet.
+std::optional<QColor> solidBackground(const QWidget& widget) {
+    for (const QWidget* w = &widget; w != nullptr; w = w->parentWidget()) {
         if (w->testAttribute(Qt::WA_StyleSheet))
             return std::nullopt;
-        if (w->autoFillBackground()) {
+        if (w->autoFillBackground() || w->isWindow()) {
             const QBrush brush = w->palette().brush(w->backgroundRole());
             if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
                 return std::nullopt;
@@ -41,20 +45,17 @@ std::optional<QColor> solidBackgroundBeneath(const QWidget& widget) {
 // the row shows 63 circles in two or three colours, and an antialiased
 // circle costs far more to draw than to copy.
 const QImage& circlePicture(int diameter, const QColor& fill, const QColor& background) {
-    static QHash<QString, QImage> pictures;
-    const QString key = QStringLiteral("%1 %2 %3")
-                            .arg(diameter)
-                            .arg(fill.rgba(), 0, 16)
-                            .arg(background.rgba(), 0, 16);
-    auto found = pictures.constFind(key);
-    if (found != pictures.constEnd())
-        return *found;
+    static std::map<std::tuple<int, QRgb, QRgb>, QImage> pictures;
+    const auto key = std::make_tuple(diameter, fill.rgba(), background.rgba());
+    auto found = pictures.find(key);
+    if (found != pictures.end())
+        return found->second;
     QImage picture(diameter, diameter, QImage::Format_RGB32);
     picture.fill(background);
     QPainter painter(&picture);
     drawCircle(painter, diameter, fill);
     painter.end();
-    return *pictures.insert(key, picture);
+    return pictures.emplace(key, picture).first->second;
 }
 
 bool wholePixelsOnly(const QTransform& transform) {
@@ -65,41 +66,47 @@ bool wholePixelsOnly(const QTransform& transform) {
 
 } // namespace
 
-TBitShape::TBitShape(QWidget* parent) : QWidget(parent) {
-    setEnabled(false);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
+TBitShape::TBitShape(int tag, const QRect& box, QWidget* row)
+    : QObject(row), Tag_(tag), Box_(box) {}
+
+QWidget* TBitShape::parentWidget() const {
+    return static_cast<QWidget*>(parent());
 }
 
 void TBitShape::setBrushColor(const QColor& colour) {
     if (colour == BrushColor_)
         return;
     BrushColor_ = colour;
-    // Only the circle changes: the bit button that overlaps the box's lower
-    // edge need not repaint.
-    update(circleRect());
+    parentWidget()->update(circleRect());
+}
+
+void TBitShape::setAccessibleName(const QString& name) {
+    if (name == AccessibleName_)
+        return;
+    AccessibleName_ = name;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect TBitShape::circleRect() const {
-    const int diameter = std::min(width(), height());
-    return {(width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter};
+    const int diameter = std::min(Box_.width(), Box_.height());
+    return {Box_.left() + (Box_.width() - diameter) / 2,
+            Box_.top() + (Box_.height() - diameter) / 2, diameter, diameter};
 }
 
-void TBitShape::paintEvent(QPaintEvent* event) {
-    // Repaints of what overlaps the box (the bit button) often miss the circle.
+void TBitShape::paint(QPainter& painter) const {
     const QRect circle = circleRect();
-    if (!event->rect().intersects(circle))
-        return;
-    QPainter painter(this);
     // The copy has the very pixels the circle would get drawn here, as long
     // as it lands on whole pixels over the same solid colour; on a scaled
     // screen or another background the circle is drawn.
-    const std::optional<QColor> background = solidBackgroundBeneath(*this);
+    const std::optional<QColor> background = solidBackground(*parentWidget());
     if (background && wholePixelsOnly(painter.deviceTransform())) {
         painter.drawImage(circle.topLeft(),
                           circlePicture(circle.width(), BrushColor_, *background));
         return;
     }
+    painter.save();
     painter.translate(circle.topLeft());
     drawCircle(painter, circle.width(), BrushColor_);
+    painter.restore();
 }
