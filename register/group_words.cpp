@@ -5,14 +5,6 @@
 
 namespace bitorama {
 
-namespace {
-
-// Word after the group of 10^(3 i); index 0 (the units) has none.
-constexpr std::array<std::string_view, 7> GroupWords = {
-    "", " Tausend ", " Millionen ", " Milliarden ", " Billionen ", " Billiarden ", " Trillionen "};
-
-} // namespace
-
 void RefreshGroupDisplay(Display& display, std::string_view t) {
     const std::size_t digits = t.size();
     const std::size_t groups = digits == 0 ? 1 : (digits + 2) / 3;
@@ -34,7 +26,9 @@ void RefreshGroupDisplay(Display& display, std::string_view t) {
 
     std::string phrase(t.substr(0, leadLength));
     for (std::size_t i = groups - 1; i > 0; --i) {
-        phrase += GroupWords[i];
+        phrase += ' ';
+        phrase += GroupNames[i];
+        phrase += ' ';
         phrase += t.substr(digits - 3 * i, 3);
     }
     display.WordLabel = phrase;

@@ -1,11 +1,12 @@
 #include "register/number_parse.h"
 
-#include "register/number_texts.h"
+#include "pasted_text.h"
+#include "register/group_words.h"
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,50 +14,9 @@ namespace bitorama {
 
 namespace {
 
-constexpr std::string_view AsciiWhiteSpace = " \t\r\n";
-constexpr std::string_view NoBreakSpace = "\xC2\xA0";           // U+00A0
-constexpr std::string_view NarrowNoBreakSpace = "\xE2\x80\xAF"; // U+202F
-constexpr std::string_view Ellipsis = "\xE2\x80\xA6";           // U+2026
-constexpr std::string_view Replacement = "\xEF\xBF\xBD";        // U+FFFD
-constexpr std::int64_t MaxValue = std::numeric_limits<std::int64_t>::max();
 // Longer than any number written out in German words, so that such a word is
 // told apart from a text that is merely too long.
 constexpr std::size_t MaxSpelledOutLength = 400;
-
-// Word after the group of 10^(3 i), as WordLabel shows them; index 0 (the
-// units) has none.
-constexpr std::array<std::string_view, 7> GroupNames = {
-    "", "Tausend", "Millionen", "Milliarden", "Billionen", "Billiarden", "Trillionen"};
-
-std::string_view Trimmed(std::string_view text) {
-    for (bool again = true; again;) {
-        again = false;
-        if (!text.empty() && AsciiWhiteSpace.find(text.front()) != std::string_view::npos) {
-            text.remove_prefix(1);
-            again = true;
-        }
-        for (const std::string_view space : {NoBreakSpace, NarrowNoBreakSpace}) {
-            if (text.starts_with(space)) {
-                text.remove_prefix(space.size());
-                again = true;
-            }
-        }
-    }
-    for (bool again = true; again;) {
-        again = false;
-        if (!text.empty() && AsciiWhiteSpace.find(text.back()) != std::string_view::npos) {
-            text.remove_suffix(1);
-            again = true;
-        }
-        for (const std::string_view space : {NoBreakSpace, NarrowNoBreakSpace}) {
-            if (text.ends_with(space)) {
-                text.remove_suffix(space.size());
-                again = true;
-            }
-        }
-    }
-    return text;
-}
 
 bool IsDecimalDigit(long c) {
     return c >= '0' && c <= '9';
@@ -104,61 +64,10 @@ ParsedNumber FromDigits(std::string_view digits, unsigned base) {
     for (const char c : digits) {
         value = value * base + static_cast<unsigned>(HexDigitValue(c));
     }
-    if (value > static_cast<std::uint64_t>(MaxValue)) {
+    if (value > static_cast<std::uint64_t>(MaxPastedValue)) {
         return Refused(NumberRefusal::TooLarge);
     }
     return Accepted(static_cast<std::int64_t>(value));
-}
-
-// One decoded UTF-8 character: its code point and its length in bytes, or
-// code point -1 and length 1 for a byte that starts no valid sequence.
-struct Utf8Character {
-    long codePoint;
-    std::size_t length;
-};
-
-Utf8Character DecodeUtf8(std::string_view s) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned lead = byte(0);
-    if (lead < 0x80) {
-        return {static_cast<long>(lead), 1};
-    }
-    std::size_t length = 0;
-    long codePoint = 0;
-    unsigned low = 0x80; // bounds of the second byte, narrower after some leads
-    unsigned high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
-        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
-    } else {
-        return {-1, 1};
-    }
-    if (s.size() < length || byte(1) < low || byte(1) > high) {
-        return {-1, 1};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return {-1, 1};
-        }
-        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
-    }
-    return {codePoint, length};
-}
-
-// Characters that would break the message's line or turn its text around.
-bool ShownAsSpace(long c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 // The trimmed text one character at a time, each with its bytes.
@@ -347,95 +256,6 @@ ParsedNumber ParseDecimal(std::string_view text, const std::vector<Character>& t
     return FromDigits(digits, 10);
 }
 
-// A character named in a message: quoted where it can be seen, by its code
-// point (and name) where it cannot.
-std::string CharacterName(std::string_view bytes) {
-    const Utf8Character c = DecodeUtf8(bytes);
-    if (c.codePoint < 0) {
-        return "ein Byte, das kein UTF-8 ist,";
-    }
-    const long p = c.codePoint;
-    std::string name;
-    if (p == ' ') {
-        name = "Leerzeichen";
-    } else if (p == 0xA0) {
-        name = "geschütztes Leerzeichen";
-    } else if (p == 0x202F) {
-        name = "schmales geschütztes Leerzeichen";
-    } else if (p == '\t') {
-        name = "Tabulator";
-    } else if (p == '\n' || p == '\r') {
-        name = "Zeilenumbruch";
-    } else if (!ShownAsSpace(p) && !(p >= 0x2000 && p <= 0x200F) && p != 0x3000 && p != 0xFEFF) {
-        return "„" + std::string(bytes.substr(0, c.length)) + "“";
-    }
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string code = "U+";
-    const int width = p > 0xFFFF ? 6 : 4;
-    for (int shift = 4 * (width - 1); shift >= 0; shift -= 4) {
-        code += Hex[(p >> shift) & 0xF];
-    }
-    return name.empty() ? code : code + " (" + name + ")";
-}
-
-std::string Quoted(std::string_view text) {
-    return "„" + PastedTextExcerpt(text) + "“";
-}
-
-std::string At(std::size_t column) {
-    return " an Stelle " + PlainDecimalText(static_cast<std::int64_t>(column));
-}
-
-// What is wrong, as one or two whole sentences.
-std::string ProblemText(const ParsedNumber& r) {
-    switch (r.Refusal) {
-    case NumberRefusal::Empty:
-        return "Die Zwischenablage ist leer oder enthält nur Leerzeichen.";
-    case NumberRefusal::TooLong:
-        return "Der Text ist für eine Zahl zu lang.";
-    case NumberRefusal::MissingDigits:
-        if (r.Culprit.size() == 2 && r.Culprit[0] == '0') {
-            return "Nach " + Quoted(r.Culprit) + " fehlen die hexadezimalen Ziffern.";
-        }
-        return "Es fehlt die Zahl, " + Quoted(r.Culprit) +
-               " allein ist nur ein Vorzeichen, und auch mit Zahl ist keins erlaubt.";
-    case NumberRefusal::Sign:
-        return "Ein Vorzeichen ist nicht erlaubt.";
-    case NumberRefusal::NotANumber:
-        return "Das Zeichen " + CharacterName(r.Culprit) + At(r.Column) +
-               " kommt in keiner erlaubten Schreibweise vor.";
-    case NumberRefusal::NumberWord:
-        return "Ein ausgeschriebenes Zahlwort kann nicht eingefügt werden, nur Ziffern "
-               "oder das Zahlwort, wie es das Fenster zeigt.";
-    case NumberRefusal::WordOutOfPlace:
-        return "Das Zahlwort weicht bei " + Quoted(r.Culprit) + At(r.Column) +
-               " von der Form ab, die das Fenster zeigt (1 Millionen 000 Tausend 000).";
-    case NumberRefusal::DecimalComma:
-        return "Ein Komma ist nicht erlaubt, nur ganze Zahlen.";
-    case NumberRefusal::MixedSeparators:
-        return "Das Trennzeichen " + CharacterName(r.Culprit) + At(r.Column) +
-               " ist von anderer Art als das erste; eine Zahl trennt ihre Gruppen mit nur "
-               "einer Art Zeichen.";
-    case NumberRefusal::MissingGroup:
-        return "Neben dem Trennzeichen " + CharacterName(r.Culprit) + At(r.Column) +
-               " fehlt eine Gruppe von Ziffern.";
-    case NumberRefusal::FirstGroupTooLong:
-        return "Die erste Gruppe " + Quoted(r.Culprit) + " hat " +
-               PlainDecimalText(static_cast<std::int64_t>(r.Culprit.size())) +
-               " Ziffern, höchstens drei sind möglich.";
-    case NumberRefusal::LeadingZeroGroup:
-        return "Die erste Gruppe " + Quoted(r.Culprit) +
-               " beginnt mit 0; eine Zahl in Gruppen beginnt mit 1 bis 9.";
-    case NumberRefusal::GroupNotThreeDigits:
-        return "Die Gruppe " + Quoted(r.Culprit) + At(r.Column) + " hat " +
-               PlainDecimalText(static_cast<std::int64_t>(r.Culprit.size())) +
-               " Ziffern; nach jedem Trennzeichen stehen genau drei.";
-    case NumberRefusal::TooLarge:
-        return "Die Zahl ist zu groß.";
-    }
-    return {};
-}
-
 } // namespace
 
 ParsedNumber ParseNumber(std::string_view text) {
@@ -459,45 +279,6 @@ ParsedNumber ParseNumber(std::string_view text) {
         return ParseHexadecimal(characters);
     }
     return ParseDecimal(t, characters);
-}
-
-std::string PastedTextExcerpt(std::string_view text) {
-    std::string_view rest = Trimmed(text);
-    std::string excerpt;
-    for (std::size_t count = 0; !rest.empty(); ++count) {
-        if (count == MaxQuotedCharacters) {
-            excerpt += Ellipsis;
-            break;
-        }
-        const Utf8Character c = DecodeUtf8(rest);
-        if (c.codePoint < 0) {
-            excerpt += Replacement;
-        } else if (ShownAsSpace(c.codePoint)) {
-            excerpt += ' ';
-        } else {
-            excerpt += rest.substr(0, c.length);
-        }
-        rest.remove_prefix(c.length);
-    }
-    return excerpt;
-}
-
-std::string NumberRefusalMessage(const ParsedNumber& refused, std::string_view text) {
-    constexpr std::int64_t Million = 1000000;
-    std::string message;
-    if (refused.Refusal == NumberRefusal::Empty) {
-        message = "Es wurde keine Zahl eingefügt: ";
-    } else {
-        message = "Der eingefügte Text " + Quoted(text) + " ist keine gültige Zahl: ";
-    }
-    message += ProblemText(refused);
-    message += "\n\nErlaubt sind ganze Zahlen von 0 bis " + GroupedDecimalText(MaxValue) +
-               ", dezimal ohne oder mit Dreiergruppen, getrennt durch Punkte oder Leerzeichen (" +
-               PlainDecimalText(Million) + ", " + GroupedDecimalText(Million) +
-               " oder 1 000 000), als Zahlwort wie im Fenster (1 Millionen 000 Tausend 000) "
-               "oder hexadezimal mit 0x (" +
-               PrefixedHexText(MaxValue) + ").";
-    return message;
 }
 
 } // namespace bitorama

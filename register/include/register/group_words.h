@@ -9,6 +9,11 @@
 
 namespace bitorama {
 
+// The name of the group of 10^(3 i), as WordLabel shows it; the units
+// (index 0) have none.
+inline constexpr std::array<std::string_view, 7> GroupNames = {
+    "", "Tausend", "Millionen", "Milliarden", "Billionen", "Billiarden", "Trillionen"};
+
 // Status panels that show the groups, units first: 17, 15, ..., 5.
 inline constexpr std::array<int, 7> TriadPanels = {17, 15, 13, 11, 9, 7, 5};
 

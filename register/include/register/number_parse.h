@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ enum class NumberRefusal {
     GroupNotThreeDigits, // a group after a separator without exactly three digits
     TooLarge,            // more than 9.223.372.036.854.775.807
 };
+// The largest number taken: 2^63 - 1, all 63 bits set.
+inline constexpr std::int64_t MaxPastedValue = std::numeric_limits<std::int64_t>::max();
+
 // No accepted value needs more bytes, even with a few leading zeros (the
 // longest number word is 86); longer texts are refused before they are read,
 // so pasting a whole document costs no more than finding its end.
@@ -62,7 +66,7 @@ ParsedNumber ParseNumber(std::string_view text);
 // direction marks become spaces, bytes that are not UTF-8 become U+FFFD.
 std::string PastedTextExcerpt(std::string_view text);
 
-// The German message for a refused paste: the pasted text quoted (shortened),
+// The German message for a refused paste (number_refusal.cpp): the pasted text quoted (shortened),
 // what is wrong with it, naming the character or group at fault, and which
 // numbers are accepted.
 std::string NumberRefusalMessage(const ParsedNumber& refused, std::string_view text);
