@@ -46,10 +46,6 @@ QRect inBox(const QWidget* widget, const QWidget* box) {
     return {widget->mapTo(box, QPoint(0, 0)), widget->size()};
 }
 
-QRect inBox(const TBitShape* shape, const QWidget* box) {
-    return shape->geometry().translated(shape->parentWidget()->mapTo(box, QPoint(0, 0)));
-}
-
 } // namespace
 
 class TestBitRow : public QObject {
@@ -83,7 +79,7 @@ void TestBitRow::columns() {
     const QString number = QString::number(n);
 
     QCOMPARE(f.row->shape(n)->objectName(), "BitShape" + number);
-    QCOMPARE(inBox(f.row->shape(n), &f.box), QRect(left, 15, 13, 65));
+    QCOMPARE(shapeRectIn(f.row->shape(n), &f.box), QRect(left, 15, 13, 65));
     QCOMPARE(f.row->button(n)->objectName(), "BitButton" + number);
     QCOMPARE(inBox(f.row->button(n), &f.box), QRect(left - 3, 70, 18, 25));
     QCOMPARE(f.row->button(n)->text(), number);
@@ -256,7 +252,7 @@ void TestBitRow::indicatorOverAnyBackground() {
     RowFixture f;
     f.box.setAutoFillBackground(true);
     QPalette palette = f.box.palette();
-    const QRect box = inBox(f.row->shape(7), &f.box);
+    const QRect box = shapeRectIn(f.row->shape(7), &f.box);
     QLinearGradient ramp(box.topLeft() + QPoint(0, 26), box.topLeft() + QPoint(13, 39));
     ramp.setColorAt(0, background);
     ramp.setColorAt(1, QColor(0, 0, 160));

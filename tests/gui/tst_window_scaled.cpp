@@ -3,7 +3,6 @@
 // resolution, not magnified from a picture of half the size. The picture
 // is written beside the test program as bitorama-2x.png.
 
-#include "tbitshape.h"
 #include "tform1.h"
 #include "tstatusbar.h"
 #include "window_test_support.h"

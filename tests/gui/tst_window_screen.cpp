@@ -2,7 +2,6 @@
 // platform holds them (QScreen::grabWindow), not a fresh rendering, so that
 // a widget that fails to repaint after a change shows its old picture here.
 
-#include "tbitshape.h"
 #include "tform1.h"
 #include "window_test_support.h"
 
