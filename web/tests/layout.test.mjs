@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { accessible, display, form, openBrowser, openPage } from './harness.mjs';
+import { columnsOutOfPlace, controlsOutOfPlace, measure } from './places.mjs';
 
 let browser, page, description;
 before(async () => {
@@ -14,102 +15,16 @@ before(async () => {
 });
 after(() => browser?.close());
 
-// Boxes relative to the parent's box, hidden controls shown for the look.
-function boxes(page) {
-    return page.evaluate(() => {
-        const out = {};
-        const box = (element) => {
-            const hidden = element.hidden;
-            element.hidden = false;
-            const r = element.getBoundingClientRect();
-            const p = element.parentElement.getBoundingClientRect();
-            element.hidden = hidden;
-            const style = getComputedStyle(element);
-            return {
-                left: r.left - p.left,
-                top: r.top - p.top,
-                width: r.width,
-                height: r.height,
-                family: style.fontFamily,
-                pixels: parseFloat(style.fontSize),
-                bold: style.fontWeight === '700',
-                italic: style.fontStyle === 'italic',
-                colour: style.color,
-                kerning: style.fontKerning,
-                ligatures: style.fontVariantLigatures,
-            };
-        };
-        for (const element of document.querySelectorAll('[id]')) out[element.id] = box(element);
-        return out;
-    });
-}
-
-const rgb = (hex) =>
-    `rgb(${parseInt(hex.slice(1, 3), 16)}, ${parseInt(hex.slice(3, 5), 16)}, ${parseInt(hex.slice(5, 7), 16)})`;
-
 test('every control sits at its place in its face and colour', async () => {
-    const measured = await boxes(page);
-    const wrong = [];
-    for (const control of description.controls) {
-        const box = measured[control.name];
-        if (!box) {
-            wrong.push(`${control.name}: no element with this id`);
-            continue;
-        }
-        const expected = { left: control.left, top: control.top, width: control.width, height: control.height };
-        // A fitted label grows with its text; its width as designed is
-        // that of its starting caption, rounded to whole pixels.
-        if (control.kind === 'fittedLabel') {
-            delete expected.height;
-            if (control.caption !== '0') delete expected.width;
-        }
-        for (const [field, want] of Object.entries(expected)) {
-            if (Math.round(box[field]) !== want) wrong.push(`${control.name}.${field}: ${box[field]} instead of ${want}`);
-        }
-        const face = control.face;
-        if (!box.family.startsWith(`"${face.family}"`) || box.pixels !== face.pixels ||
-            box.bold !== face.bold || box.italic !== face.italic)
-            wrong.push(`${control.name}: face ${box.family} ${box.pixels} ${box.bold} ${box.italic}`);
-        if (control.colour && box.colour !== rgb(control.colour))
-            wrong.push(`${control.name}: colour ${box.colour} instead of ${control.colour}`);
-        if (box.kerning !== 'none' || box.ligatures !== 'none') wrong.push(`${control.name}: kerning or ligatures on`);
-    }
-    assert.deepEqual(wrong, []);
+    assert.deepEqual(controlsOutOfPlace(description, await page.evaluate(measure)), []);
 });
 
 test('the bit row has its 63 columns, bit 0 on the right', async () => {
-    const measured = await boxes(page);
-    const wrong = [];
     const columns = description.bitColumns;
     assert.equal(columns.length, 63);
-    for (const column of columns) {
-        for (const part of ['shape', 'button']) {
-            const box = measured[column[part].name];
-            for (const field of ['left', 'top', 'width', 'height']) {
-                if (Math.round(box[field]) !== column[part][field])
-                    wrong.push(`${column[part].name}.${field}: ${box[field]} instead of ${column[part][field]}`);
-            }
-        }
-        for (const part of ['base', 'exponent']) {
-            const box = measured[column[part].name];
-            if (box.left !== column[part].left || box.top !== column[part].top)
-                wrong.push(`${column[part].name} at ${box.left}, ${box.top}`);
-            const face = description.bitRow[part + 'Face'];
-            if (box.pixels !== face.pixels || box.colour !== rgb(description.bitRow.colour))
-                wrong.push(`${column[part].name}: ${box.pixels} px ${box.colour}`);
-        }
-        // The circle: 13 px across, 26 px below the top of its 13 x 65 box.
-        const circle = await page.evaluate((id) => {
-            const shape = document.getElementById(id);
-            const c = shape.firstChild.getBoundingClientRect();
-            const s = shape.getBoundingClientRect();
-            return [c.left - s.left, c.top - s.top, c.width, c.height, getComputedStyle(shape.firstChild).backgroundColor];
-        }, column.shape.name);
-        if (circle.join() !== '0,26,13,13,rgb(128, 128, 128)') wrong.push(`${column.shape.name} circle ${circle}`);
-    }
+    assert.deepEqual(columnsOutOfPlace(description, await page.evaluate(measure)), []);
     assert.equal(columns[0].button.left, 1470);
     assert.equal(columns[62].button.left, 44);
-    assert.deepEqual(wrong, []);
 });
 
 test('the status bar has its 19 panels, the last taking the rest', async () => {

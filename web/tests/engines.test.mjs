@@ -1,0 +1,118 @@
+// The page in Firefox and WebKit: start, clicks, a run, the number in the
+// address, and the described arrangement's places -- the same tests for
+// each engine, written against engines.mjs. Which engine: BITORAMA_ENGINE.
+
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { serve } from '../serve.mjs';
+import { openEngine } from './engines.mjs';
+import { columnsOutOfPlace, controlsOutOfPlace, measure } from './places.mjs';
+
+const site = process.env.BITORAMA_SITE;
+const engineName = process.env.BITORAMA_ENGINE;
+
+let engine, server, origin;
+before(async () => {
+    if (!site) throw new Error('BITORAMA_SITE must name the built site');
+    server = await serve(site);
+    origin = `http://127.0.0.1:${server.address().port}`;
+    engine = await openEngine(engineName);
+    console.log(`${engineName}: ${engine.version}`);
+});
+after(async () => {
+    await engine?.close();
+    server?.close();
+});
+
+const url = (file, hash = '') => `${origin}/${file}${hash}`;
+const text = (id) => engine.evaluate((id) => document.getElementById(id).textContent, id);
+const value = (id) => engine.evaluate((id) => document.getElementById(id).value, id);
+const focused = () => engine.evaluate(() => document.activeElement?.id ?? '');
+const shownVerdicts = () =>
+    engine.evaluate(() =>
+        [...document.querySelectorAll('#GroupBox2 .staticText')]
+            .filter((e) => e.offsetParent !== null && !e.hidden)
+            .map((e) => e.textContent),
+    );
+const circleColour = (n) =>
+    engine.evaluate((n) => getComputedStyle(document.querySelector(`#BitShape${n} .circle`)).backgroundColor, n);
+
+test('the window starts at 0 with its four faces and the focus on bit 0', async () => {
+    await engine.open(url('index.html'));
+    assert.equal(await text('SumValueLabel'), '0');
+    assert.equal(await value('HEXEdit'), '0');
+    assert.equal(await value('CtrlEdit'), '2');
+    assert.equal(await focused(), 'BitButton0');
+    const faces = await engine.evaluate(() =>
+        [...document.fonts].map((f) => `${f.family.replace(/"/g, '')} ${f.weight} ${f.style} ${f.status}`).sort(),
+    );
+    assert.deepEqual(faces, [
+        'Liberation Mono 700 italic loaded',
+        'Liberation Mono 700 normal loaded',
+        'Liberation Sans 400 normal loaded',
+        'Liberation Serif 700 italic loaded',
+    ]);
+    assert.deepEqual(engine.problems, []);
+});
+
+test('bits 0 and 5 give 33 and hex 21; "Alle" runs every check; the reset starts again', async () => {
+    await engine.open(url('index.html'));
+    await engine.click('#BitButton0');
+    await engine.click('#BitButton5');
+    assert.equal(await text('SumValueLabel'), '33');
+    assert.equal(await value('HEXEdit'), '21');
+    assert.equal(await text('StatusBar1Panel17'), '33');
+    assert.equal(await circleColour(5), 'rgb(255, 0, 0)');
+    assert.equal(await circleColour(4), 'rgb(128, 128, 128)');
+    // Tab moves along the bit row, Enter presses the focused button.
+    await engine.click('#BitButton1');
+    await engine.press('Enter');
+    assert.equal(await text('SumValueLabel'), '33');
+    await engine.press('Tab');
+    assert.equal(await focused(), 'BitButton2');
+    await engine.click('#TestAllBitBtn');
+    assert.deepEqual(await shownVerdicts(), [
+        'nicht teilbar durch 2!!!',
+        'teilbar durch 3!!!',
+        'nicht teilbar durch 4!!!',
+        'nicht teilbar durch 5!!!',
+        'nicht teilbar durch 6!!!',
+        'nicht teilbar durch 7!!!',
+        'nicht teilbar durch 8!!!',
+        'nicht teilbar durch 9!!!',
+        'nicht teilbar durch 10!!!',
+    ]);
+    assert.equal(await focused(), 'RetryBtn');
+    await engine.click('#RetryBtn');
+    assert.deepEqual(await shownVerdicts(), []);
+    assert.equal(await text('SumValueLabel'), '0');
+    assert.equal(await focused(), 'BitButton0');
+    assert.deepEqual(engine.problems, []);
+});
+
+test('the address opens with its number and follows the clicks, in both files', async () => {
+    for (const file of ['index.html', 'bitorama.html']) {
+        await engine.open(url(file, '#zahl=1.000.000'));
+        assert.equal(await text('SumValueLabel'), '1.000.000', file);
+        await engine.click('#BitButton0');
+        await engine.waitFor(() => location.hash === '#zahl=1000001');
+        await engine.open(url(file, '#zahl=0x7FFFFFFFFFFFFFFF'));
+        assert.equal(await text('SumValueLabel'), '9.223.372.036.854.775.807', file);
+        assert.equal(await value('HEXEdit'), '7FFFFFFFFFFFFFFF', file);
+    }
+    // A bad number is refused in a message box; the window stays at 0.
+    await engine.open(url('index.html', '#zahl=12a'));
+    await engine.waitFor(() => document.getElementById('MessageBox')?.open === true);
+    assert.match(await engine.evaluate(() => document.querySelector('#MessageBox .messagetext').textContent), /„12a“/);
+    assert.equal(await text('SumValueLabel'), '0');
+    assert.deepEqual(engine.problems, []);
+});
+
+test('every control and bit column sits at its place in its face and colour', async () => {
+    await engine.open(url('index.html'));
+    const description = await engine.evaluate(() => JSON.parse(window.bitoramaPage.form()));
+    assert.equal(description.bitColumns.length, 63);
+    const measured = await engine.evaluate(measure);
+    assert.deepEqual(controlsOutOfPlace(description, measured), []);
+    assert.deepEqual(columnsOutOfPlace(description, measured), []);
+});
