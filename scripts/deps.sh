@@ -28,9 +28,10 @@ bitorama_test_packages=(
     fonts-dejavu-core      # a sans face other than Liberation for the window tests
     desktop-file-utils appstream file # data/: desktop entry, metainfo, icon sizes
     dpkg-dev lintian                  # data/: the Debian package and lintian on it
-    "${bitorama_web_packages[@]}" chromium # web/: the page in headless Chromium
+    "${bitorama_web_packages[@]}" chromium # web/: the page in headless Chromium,
+    firefox-esr webkit2gtk-driver          # and in Firefox and WebKitGTK (on Xvfb)
 )
-# npm for the browser driver; a Node from outside Debian brings its own.
+# npm for the browser drivers; a Node from outside Debian brings its own.
 command -v npm >/dev/null 2>&1 || bitorama_test_packages+=(npm)
 
 # What the benchmarks add (bench/run.sh): Xvfb for the xcb figures, valgrind
