@@ -63,7 +63,30 @@ const fill = (template, values) =>
 const common = "default-src 'none'; base-uri 'none'; form-action 'none'";
 const template = page('index.html');
 const css = page('bitorama.css');
-const script = page('bitorama.js');
+// The page's script. The C++ core holds the register and every text; the
+// script builds the controls from the core's form description, hands each
+// user event to the core and shows the Display it returns, the way the
+// desktop window renders its Display onto its widgets. One file per job
+// under page/script/, joined in this order into one script with one scope:
+// each file may use what the others declare, and nothing runs before the
+// last file starts the page.
+const scriptParts = [
+    'core.js', // the bridge to the core
+    'controls.js', // building the controls from the form description
+    'render.js', // showing the core's Display on them
+    'keys.js', // keys and focus
+    'address.js', // the number in the address
+    'dialogs.js', // message boxes and the number menu
+    'clipboard.js', // copy and paste
+    'shell.js', // the start and the window's events
+];
+const script =
+    '// The window of Bitorama as a web page, joined by build.mjs from\n' +
+    '// web/page/script/. Texts reach the page only as text nodes and attribute\n' +
+    '// values, never as markup.\n' +
+    "'use strict';\n\n(() => {\n" +
+    scriptParts.map((name) => `// ---- ${name} ----\n\n` + page('script/' + name)).join('\n') +
+    '})();\n';
 
 // The site.
 mkdirSync(join(args.out, 'fonts'), { recursive: true });

@@ -1,0 +1,235 @@
+// Building the controls: one element per control of the core's form
+// description, placed and styled as the desktop window places its widgets,
+// and the row of 63 bits with its indicators, buttons and powers of two.
+
+const svgNs = 'http://www.w3.org/2000/svg';
+const controls = new Map(); // control name -> element
+const bitButtons = [];
+const bitShapes = [];
+let statusPanels = [];
+
+// "&Alle" -> "Alle" with the accelerator letter underlined.
+function setCaption(element, caption) {
+    element.textContent = '';
+    const at = caption.indexOf('&');
+    if (at < 0 || at + 1 >= caption.length) {
+        element.append(caption);
+        return '';
+    }
+    const key = document.createElement('u');
+    key.textContent = caption[at + 1];
+    element.append(caption.slice(0, at), key, caption.slice(at + 2));
+    return caption[at + 1].toUpperCase();
+}
+
+function place(element, rect) {
+    if (rect.left !== undefined) element.style.left = rect.left + 'px';
+    if (rect.top !== undefined) element.style.top = rect.top + 'px';
+    if (rect.width !== undefined) element.style.width = rect.width + 'px';
+    if (rect.height !== undefined) element.style.height = rect.height + 'px';
+}
+
+function applyFace(element, face) {
+    if (!face) return;
+    element.style.fontFamily = `"${face.family}"`;
+    element.style.fontSize = face.pixels + 'px';
+    element.style.fontWeight = face.bold ? '700' : '400';
+    element.style.fontStyle = face.italic ? 'italic' : 'normal';
+}
+
+function picture(kind) {
+    const svg = document.createElementNS(svgNs, 'svg');
+    svg.setAttribute('viewBox', '0 0 16 16');
+    svg.setAttribute('width', '16');
+    svg.setAttribute('height', '16');
+    svg.setAttribute('aria-hidden', 'true');
+    svg.classList.add('picture', 'picture-' + kind.toLowerCase());
+    const add = (tag, attributes) => {
+        const shape = document.createElementNS(svgNs, tag);
+        for (const [name, value] of Object.entries(attributes)) shape.setAttribute(name, value);
+        svg.append(shape);
+    };
+    const tick = (dx, dy) =>
+        add('path', {
+            d: `M${2.5 + dx} ${8.5 + dy}L${6 + dx} ${12.5 + dy}L${13.5 + dx} ${3.5 + dy}`,
+            class: 'tick',
+        });
+    switch (kind) {
+        case 'OK':
+            tick(0, 0);
+            break;
+        case 'All':
+            tick(-2, -1);
+            tick(2, 2);
+            break;
+        case 'Retry':
+            // Three quarters of a circle with an arrow head at its open end.
+            add('path', { d: 'M8 3A5 5 0 1 0 13 8', class: 'arc' });
+            add('path', { d: 'M8 0.5L12.5 3L8 5.5Z', class: 'head' });
+            break;
+        case 'Close':
+            add('rect', { x: 4.5, y: 1.5, width: 9, height: 13, class: 'frame' });
+            add('path', { d: 'M4.5 1.5L9.5 3.5L9.5 15.5L4.5 14.5Z', class: 'door' });
+            add('circle', { cx: 8.2, cy: 9, r: 0.7, class: 'knob' });
+            break;
+    }
+    return svg;
+}
+
+const builders = {
+    panel(control) {
+        return document.createElement('div');
+    },
+    groupBox(control) {
+        const box = document.createElement('div');
+        box.setAttribute('role', 'group');
+        const title = document.createElement('span');
+        title.className = 'title';
+        title.id = control.name + 'Title';
+        setCaption(title, control.caption);
+        box.setAttribute('aria-labelledby', title.id);
+        box.append(title);
+        return box;
+    },
+    staticText(control) {
+        // A caption that names an edit is that edit's label.
+        const label = document.createElement(control.buddy ? 'label' : 'div');
+        if (control.buddy) label.htmlFor = control.buddy;
+        label.textContent = control.caption;
+        return label;
+    },
+    fittedLabel(control) {
+        const label = document.createElement('div');
+        label.textContent = control.caption ?? '';
+        return label;
+    },
+    disabledEdit(control) {
+        const edit = document.createElement('input');
+        edit.type = 'text';
+        edit.disabled = true;
+        edit.value = control.caption ?? '';
+        if (control.accessibleName) edit.setAttribute('aria-label', control.accessibleName);
+        return edit;
+    },
+    pictureButton(control) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.append(picture(control.picture));
+        const caption = document.createElement('span');
+        caption.className = 'caption';
+        const key = setCaption(caption, control.caption);
+        if (key) button.setAttribute('aria-keyshortcuts', 'Alt+' + key);
+        button.append(caption);
+        return button;
+    },
+    upDown(control) {
+        const upDown = document.createElement('div');
+        upDown.setAttribute('role', 'spinbutton');
+        upDown.setAttribute('aria-label', control.accessibleName);
+        upDown.setAttribute('aria-valuemin', control.minimum);
+        upDown.setAttribute('aria-valuemax', control.maximum);
+        for (const [step, name, label] of [
+            [+1, 'UpButton', control.upName],
+            [-1, 'DownButton', control.downName],
+        ]) {
+            const arrow = document.createElement('button');
+            arrow.type = 'button';
+            arrow.id = control.name + name;
+            arrow.tabIndex = -1;
+            arrow.className = step > 0 ? 'up' : 'down';
+            arrow.setAttribute('aria-label', label);
+            arrow.addEventListener('click', () => update(callJson('bitorama_selector_step', step)));
+            upDown.append(arrow);
+        }
+        return upDown;
+    },
+    statusBar(control) {
+        const bar = document.createElement('div');
+        bar.setAttribute('role', 'status');
+        bar.setAttribute('aria-live', 'off');
+        statusPanels = form.statusPanels.map((width, index) => {
+            const panel = document.createElement('div');
+            panel.className = 'statuspanel';
+            panel.id = control.name + 'Panel' + index;
+            if (index + 1 < form.statusPanels.length) panel.style.width = width + 'px';
+            else panel.classList.add('last');
+            bar.append(panel);
+            return panel;
+        });
+        const grip = document.createElement('div');
+        grip.className = 'grip';
+        grip.setAttribute('aria-hidden', 'true');
+        bar.append(grip);
+        return bar;
+    },
+};
+
+function buildControl(control) {
+    const element = builders[control.kind](control);
+    element.id = control.name;
+    element.classList.add('control', control.kind);
+    // A fitted label grows with its text from its top-left corner.
+    // The status bar lies in the flow below the rest, so that it can
+    // stick to the bottom of a lower screen.
+    if (control.kind === 'fittedLabel') place(element, { left: control.left, top: control.top });
+    else if (control.kind === 'statusBar') place(element, { width: control.width, height: control.height });
+    else place(element, control);
+    applyFace(element, control.face);
+    if (control.colour) element.style.color = control.colour;
+    if (!control.visible) element.hidden = true;
+    if (!control.enabled && element instanceof HTMLButtonElement) element.disabled = true;
+    controls.set(control.name, element);
+    (controls.get(control.parent) ?? document.getElementById('Form1')).append(element);
+    return element;
+}
+
+function buildBitRow(parent) {
+    const row = document.createElement('div');
+    row.id = 'BitRow';
+    row.className = 'bitrow';
+    parent.append(row);
+    const faces = form.bitRow;
+    // Each row of the column is completed before the next, so the tab
+    // chain runs from bit 0 to bit 62.
+    for (const column of form.bitColumns) {
+        const shape = document.createElement('div');
+        shape.id = column.shape.name;
+        shape.className = 'bitshape';
+        shape.setAttribute('role', 'img');
+        place(shape, column.shape);
+        const circle = document.createElement('div');
+        circle.className = 'circle';
+        shape.append(circle);
+        row.append(shape);
+        bitShapes.push(shape);
+    }
+    for (const column of form.bitColumns) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.id = column.button.name;
+        button.className = 'bitbutton';
+        button.dataset.tag = column.tag;
+        button.textContent = column.caption;
+        place(button, column.button);
+        applyFace(button, faces.buttonFace);
+        button.addEventListener('click', () => update(callJson('bitorama_bit_click', column.tag)));
+        button.addEventListener('keydown', (event) => moveAlong(column.position, event));
+        row.append(button);
+        bitButtons.push(button);
+    }
+    for (const [kind, face] of [
+        ['base', faces.baseFace],
+        ['exponent', faces.exponentFace],
+    ]) {
+        for (const column of form.bitColumns) {
+            const label = document.createElement('div');
+            label.id = column[kind].name;
+            label.className = 'power ' + kind;
+            label.textContent = column[kind].caption;
+            place(label, { left: column[kind].left, top: column[kind].top });
+            applyFace(label, face);
+            label.style.color = faces.colour;
+            row.append(label);
+        }
+    }
+}
