@@ -1,6 +1,7 @@
 // Assembles the web edition from the compiled core, the page's files and
 // the subset fonts:
-//   OUT/index.html + bitorama.css, bitorama.js, bitorama_core.js/.wasm,
+//   OUT/index.html + bitorama.css, bitorama.js (the core's loader and the
+//   page's script), bitorama_core.wasm,
 //   fonts/*  -- the site for any static server
 //   OUT/bitorama.html -- one self-contained file that also opens from file://
 // Usage: node build.mjs --core DIR --fonts DIR --out DIR
@@ -92,37 +93,43 @@ const script =
 mkdirSync(join(args.out, 'fonts'), { recursive: true });
 for (const font of fonts) writeFileSync(join(args.out, 'fonts', font.file), font.bytes);
 writeFileSync(join(args.out, 'bitorama.css'), fontFaces((font) => 'fonts/' + font.file) + css);
-writeFileSync(join(args.out, 'bitorama.js'), script);
-for (const file of ['bitorama_core.js', 'bitorama_core.wasm'])
-    copyFileSync(join(args.core, file), join(args.out, file));
+// One script: the core's loader (it fetches bitorama_core.wasm and compiles
+// it as it streams in), then the page's script. One request fewer before
+// the page can start.
+const core = (file) => readFileSync(join(args.core, file), 'utf8');
+writeFileSync(join(args.out, 'bitorama.js'), core('bitorama_core.js') + '\n' + script);
+copyFileSync(join(args.core, 'bitorama_core.wasm'), join(args.out, 'bitorama_core.wasm'));
 writeFileSync(
     join(args.out, 'index.html'),
     fill(template, {
         CSP:
             `${common}; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; font-src 'self'; ` +
             "img-src 'self' data:; connect-src 'self'",
-        // The faces are fetched at once, not when the first text asks for them.
+        // The faces and the core's WebAssembly are fetched at once, not when
+        // the first text or the core's script asks for them; the script
+        // compiles the WebAssembly as it streams in.
         STYLE:
             fonts
                 .map((font) => `<link rel="preload" href="fonts/${font.file}" as="font" type="font/${font.format}" crossorigin>\n`)
-                .join('') + '<link rel="stylesheet" href="bitorama.css">',
-        SCRIPTS: '<script src="bitorama_core.js"></script>\n<script src="bitorama.js"></script>',
+                .join('') +
+            '<link rel="preload" href="bitorama_core.wasm" as="fetch" type="application/wasm" crossorigin>\n' +
+            '<link rel="stylesheet" href="bitorama.css">',
+        SCRIPTS: '<script src="bitorama.js"></script>',
     }),
 );
 
 // The single file: everything inline, allowed by its hash.
 const mime = { woff2: 'font/woff2', woff: 'font/woff' };
 const style = fontFaces((font) => `data:${mime[font.format]};base64,${font.bytes.toString('base64')}`) + css;
-const coreScript = inlineScript(readFileSync(join(args.core, 'bitorama_core_single.js'), 'utf8'));
-const pageScript = inlineScript(script);
+const singleScript = inlineScript(core('bitorama_core_single.js') + '\n' + script);
 writeFileSync(
     join(args.out, 'bitorama.html'),
     fill(template, {
         CSP:
-            `${common}; script-src ${sha256(coreScript)} ${sha256(pageScript)} 'wasm-unsafe-eval'; ` +
+            `${common}; script-src ${sha256(singleScript)} 'wasm-unsafe-eval'; ` +
             `style-src ${sha256(style)}; font-src data:; img-src data:; connect-src data:`,
         STYLE: `<style>${style}</style>`,
-        SCRIPTS: `<script>${coreScript}</script>\n<script>${pageScript}</script>`,
+        SCRIPTS: `<script>${singleScript}</script>`,
     }),
 );
 console.log(`web edition written to ${args.out}: index.html (+ files), bitorama.html`);

@@ -1,9 +1,14 @@
 // Benchmarks of the web edition, each a ratio measured in one run of
 // Debian's headless Chromium (see README.md here):
-//   1. page to first complete window, against a blank page with the same fonts;
+//   1. page to first complete window, for index.html and bitorama.html,
+//      against an empty page and against a blank page with the same fonts,
+//      with where the page's time goes;
 //   2. median time per bit click including style and layout (goal <= 2 ms);
 //   3. transfer size of bitorama.html gzipped (goal <= 160 KB).
-// Usage: node run.mjs SITE [--runs N] [--clicks N]
+// Usage: node run.mjs SITE [--runs N] [--clicks N] [--before SITE]
+//   --before: another build of the site (say, of the previous commit),
+//   measured in the same runs, so that a change is seen against the same
+//   browser and the same load on the machine.
 
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -18,7 +23,11 @@ const { serve } = await import('../../web/serve.mjs');
 
 const { values, positionals } = parseArgs({
     allowPositionals: true,
-    options: { runs: { type: 'string', default: '21' }, clicks: { type: 'string', default: '1000' } },
+    options: {
+        runs: { type: 'string', default: '21' },
+        clicks: { type: 'string', default: '1000' },
+        before: { type: 'string' },
+    },
 });
 const site = positionals[0];
 const runs = Number(values.runs);
@@ -27,6 +36,7 @@ const clicks = Number(values.clicks);
 // The blank page: the same four faces from the same files, one line each.
 const root = mkdtempSync(join(tmpdir(), 'bitorama-bench-'));
 cpSync(site, root, { recursive: true });
+if (values.before) cpSync(values.before, join(root, 'before'), { recursive: true });
 const faces = readFileSync(join(site, 'bitorama.css'), 'utf8').match(/@font-face \{[^}]*\}/g).join('\n');
 writeFileSync(
     join(root, 'blank.html'),
@@ -39,13 +49,28 @@ p { margin: 0; font-kerning: none; }</style></head><body>
 <script src="blank.js"></script></body></html>`,
 );
 writeFileSync(join(root, 'blank.js'), "document.body.dataset.ready = 'true';\n");
+// The empty page: one line of text in the browser's own face, no fonts.
+writeFileSync(
+    join(root, 'empty.html'),
+    '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>leer</title></head><body>\n' +
+        '<p>0</p>\n<script src="blank.js"></script></body></html>',
+);
 
 // Complete: the page's marker is set, its fonts are loaded, and the frame
 // after that has been produced.
 const completion = () => {
+    let fontsReady;
     const done = () =>
-        document.fonts.ready.then(() =>
-            requestAnimationFrame(() => setTimeout(() => (window.completeAt = performance.now()))),
+        document.fonts.ready.then(() => (fontsReady = performance.now())).then(() =>
+            requestAnimationFrame(() =>
+                setTimeout(() => {
+                    // Where the time went, as the page and the browser marked it.
+                    const marks = Object.fromEntries(performance.getEntriesByType('mark').map((m) => [m.name, m.startTime]));
+                    const nav = performance.getEntriesByType('navigation')[0];
+                    window.phases = { ...marks, responseEnd: nav.responseEnd, domInteractive: nav.domInteractive, fontsReady };
+                    window.completeAt = performance.now();
+                }),
+            ),
         );
     new MutationObserver((_, observer) => {
         if (document.querySelector('[data-ready]')) {
@@ -57,15 +82,20 @@ const completion = () => {
 
 const server = await serve(root);
 const origin = `http://127.0.0.1:${server.address().port}`;
-const profile = mkdtempSync(join(tmpdir(), 'bitorama-chromium-'));
-const context = await chromium.launchPersistentContext(profile, {
+const browser = await chromium.launch({
     executablePath: process.env.BITORAMA_CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    viewport: { width: 1600, height: 600 },
 });
-await context.addInitScript(completion);
+const newContext = async () => {
+    const context = await browser.newContext({ viewport: { width: 1600, height: 600 } });
+    await context.addInitScript(completion);
+    return context;
+};
+// Repeat visits share one context (its caches, its compiled code); each
+// first visit gets a context of its own, with nothing cached.
+const context = await newContext();
 
 const median = (xs) => {
     const s = [...xs].sort((a, b) => a - b);
@@ -73,24 +103,37 @@ const median = (xs) => {
 };
 const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * p))];
 
-async function timeToComplete(path) {
-    const page = await context.newPage();
+async function timeToComplete(path, first) {
+    const visit = first ? await newContext() : context;
+    const page = await visit.newPage();
     await page.goto(origin + path);
     await page.waitForFunction(() => window.completeAt !== undefined);
-    const ms = await page.evaluate(() => window.completeAt);
+    const result = await page.evaluate(() => ({ ms: window.completeAt, phases: window.phases }));
     await page.close();
-    return ms;
+    if (first) await visit.close();
+    return result;
 }
 
-// 1. Start-up, alternating, after warm-ups.
-const startup = { page: [], blank: [] };
-for (let i = 0; i < 3; ++i) {
-    await timeToComplete('/index.html');
-    await timeToComplete('/blank.html');
-}
-for (let i = 0; i < runs; ++i) {
-    startup.page.push(await timeToComplete('/index.html'));
-    startup.blank.push(await timeToComplete('/blank.html'));
+// 1. Start-up, the four pages in turn, after warm-ups; first visits, then
+// repeat visits.
+const measured = ['index.html', 'bitorama.html', ...(values.before ? ['before/index.html', 'before/bitorama.html'] : [])];
+const startPages = [...measured, 'empty.html', 'blank.html'];
+const startup = {};
+const phases = {};
+for (const first of [true, false]) {
+    const kind = first ? 'first' : 'repeat';
+    for (const name of startPages) {
+        startup[`${kind} ${name}`] = [];
+        phases[`${kind} ${name}`] = [];
+    }
+    for (let i = 0; i < 3; ++i) for (const name of startPages) await timeToComplete('/' + name, first);
+    for (let i = 0; i < runs; ++i) {
+        for (const name of startPages) {
+            const { ms, phases: p } = await timeToComplete('/' + name, first);
+            startup[`${kind} ${name}`].push(ms);
+            phases[`${kind} ${name}`].push(p);
+        }
+    }
 }
 
 // 2. Bit clicks, each with the style and layout it causes.
@@ -114,15 +157,27 @@ const perClick = await page.evaluate((clicks) => {
 const single = readFileSync(join(site, 'bitorama.html'));
 const gzipped = gzipSync(single, { level: 9 }).length;
 
-await context.close();
+const version = browser.version();
+await browser.close();
 server.close();
-rmSync(profile, { recursive: true, force: true });
 rmSync(root, { recursive: true, force: true });
 
 const fmt = (ms) => ms.toFixed(2) + ' ms';
-const pageStart = median(startup.page);
-const blankStart = median(startup.blank);
-console.log(`Chromium ${context.browser()?.version() ?? ''}, ${runs} alternating runs, ${clicks} clicks`);
-console.log(`page to first complete window: median ${fmt(pageStart)} (bitorama) / ${fmt(blankStart)} (blank page, same fonts) = x${(pageStart / blankStart).toFixed(2)}`);
+console.log(`Chromium ${version}, ${runs} runs of each page in turn, ${clicks} clicks`);
+for (const kind of ['first', 'repeat']) {
+    const medianOf = (name) => median(startup[`${kind} ${name}`]);
+    console.log(`${kind} visits: first complete window, median: empty page ${fmt(medianOf('empty.html'))}, blank page with the four faces ${fmt(medianOf('blank.html'))}`);
+    for (const name of measured) {
+        const ms = medianOf(name);
+        console.log(`  ${name}: ${fmt(ms)} = x${(ms / medianOf('empty.html')).toFixed(2)} of the empty page, x${(ms / medianOf('blank.html')).toFixed(2)} of the blank page`);
+        // Each phase's median, from navigation start.
+        const steps = ['responseEnd', 'domInteractive', 'bitorama-script', 'bitorama-core', 'bitorama-built', 'bitorama-ready', 'fontsReady'];
+        const runsOf = phases[`${kind} ${name}`];
+        const line = steps
+            .filter((step) => runsOf.every((p) => p[step] !== undefined))
+            .map((step) => `${step} ${median(runsOf.map((p) => p[step])).toFixed(1)}`);
+        console.log(`    phases (ms from navigation): ${line.join(', ')}`);
+    }
+}
 console.log(`bit click incl. style and layout: median ${fmt(median(perClick))}, p99 ${fmt(percentile(perClick, 0.99))}; goal 2 ms: ${median(perClick) <= 2 ? 'holds' : 'missed'} (x${(median(perClick) / 2).toFixed(2)} of the goal)`);
 console.log(`bitorama.html: ${single.length} bytes, gzipped ${gzipped} bytes = ${(gzipped / 1024).toFixed(1)} KiB; goal 160 KiB: ${gzipped <= 160 * 1024 ? 'holds' : 'missed'} (x${(gzipped / (160 * 1024)).toFixed(2)} of the goal)`);

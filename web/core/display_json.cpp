@@ -3,7 +3,6 @@
 #include "register/number_texts.h"
 
 #include <cstddef>
-#include <cstdio>
 
 namespace bitorama {
 
@@ -13,10 +12,13 @@ void appendBool(std::string& out, bool value) {
     out += value ? "true" : "false";
 }
 
-std::string colourText(Rgb colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
-    return text;
+constexpr char hexDigits[] = "0123456789abcdef";
+
+// Two hex digits for a byte (printf would bring its whole machinery into
+// the page's WebAssembly).
+void appendHexByte(std::string& out, unsigned value) {
+    out += hexDigits[(value >> 4) & 0xf];
+    out += hexDigits[value & 0xf];
 }
 
 template <typename Range, typename Write>
@@ -34,6 +36,14 @@ void appendArray(std::string& out, const Range& items, Write write) {
 
 } // namespace
 
+std::string ColourText(Rgb colour) {
+    std::string text = "#";
+    appendHexByte(text, colour.r);
+    appendHexByte(text, colour.g);
+    appendHexByte(text, colour.b);
+    return text;
+}
+
 std::string JsonString(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
@@ -50,9 +60,8 @@ std::string JsonString(std::string_view text) {
             break;
         default:
             if (byte < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-                out += escaped;
+                out += "\\u00";
+                appendHexByte(out, byte);
             } else {
                 out += c;
             }
@@ -106,7 +115,7 @@ std::string DisplayJson(const NumberRegister& reg, const Display& d) {
     field("CtrlUpDownPosition");
     out += std::to_string(d.CtrlUpDownPosition);
     field("BitShapes");
-    appendArray(out, d.BitShapes, [&out](Rgb colour) { out += JsonString(colourText(colour)); });
+    appendArray(out, d.BitShapes, [&out](Rgb colour) { out += JsonString(ColourText(colour)); });
     field("BitSet");
     std::string set;
     for (int n = 0; n < BitCount; ++n)

@@ -15,6 +15,9 @@ namespace bitorama {
 // as it is, apart from the quote, the backslash and control characters.
 std::string JsonString(std::string_view text);
 
+// "#rrggbb" in lower-case hex digits.
+std::string ColourText(Rgb colour);
+
 // One line of JSON with every field of the Display (colours as "#rrggbb"),
 // the total as a string of digits (a JavaScript number cannot hold every
 // 63-bit value) and the spelled-out word.

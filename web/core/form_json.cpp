@@ -5,7 +5,6 @@
 #include "form/form_description.h"
 #include "register/display.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -54,9 +53,7 @@ const char* pictureName(PictureKind picture) {
 }
 
 std::string colourJson(Rgb colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
-    return JsonString(text);
+    return JsonString(ColourText(colour));
 }
 
 std::string faceJson(const Face& face) {

@@ -58,6 +58,9 @@ function connect() {
 
 async function start() {
     performance.mark('bitorama-script');
+    // The faces load (and the single file's decode) while the core starts,
+    // rather than when the first text of the built window asks for them.
+    document.fonts.forEach((face) => face.load().catch(() => {}));
     core = await BitoramaCore();
     performance.mark('bitorama-core');
     form = callJson('bitorama_form');
