@@ -55,7 +55,8 @@ function privateHome() {
 }
 
 // Polls `check` (a function run in the page) until it returns a truthy value.
-async function poll(evaluate, check, args, what, timeout = 10000) {
+// A busy machine (the tests run side by side) may take its time.
+async function poll(evaluate, check, args, what, timeout = 30000) {
     const end = Date.now() + timeout;
     for (;;) {
         const result = await evaluate(check, ...args);
@@ -76,6 +77,7 @@ async function openFirefox() {
         protocol: 'webDriverBiDi',
         executablePath: engineNeeds.firefox[0],
         headless: true,
+        timeout: 120000,
         userDataDir: join(home, 'profile'),
         env,
         defaultViewport: { width: 1600, height: 600 },
@@ -161,7 +163,7 @@ async function openWebKit() {
     try {
         const executor = new Executor(new HttpClient(`http://127.0.0.1:${port}`));
         // The driver needs a moment to listen: retry the session until it does.
-        const end = Date.now() + 15000;
+        const end = Date.now() + 60000;
         for (;;) {
             try {
                 driver = await WebDriver.createSession(
