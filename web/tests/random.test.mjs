@@ -188,7 +188,16 @@ test(`${eventCount} random events: the page's core and the native core agree, th
             else if (event.key) await page.keyboard.press(event.key);
             else {
                 await page.evaluate((t) => navigator.clipboard.writeText(t), event.paste);
+                // The paste event may come after the key press has returned:
+                // the refusal is looked for once the page has handled it.
+                await page.evaluate(() => {
+                    window.pastedForTest = new Promise((resolve) => {
+                        document.addEventListener('paste', () => setTimeout(resolve), { once: true });
+                        setTimeout(resolve, 5000);
+                    });
+                });
                 await page.keyboard.press('Control+v');
+                await page.evaluate(() => window.pastedForTest);
                 const refused = await page.evaluate(() => document.getElementById('MessageBox')?.open === true);
                 if (refused) await page.keyboard.press('Enter');
             }
