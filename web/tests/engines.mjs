@@ -11,7 +11,7 @@
 // one object with the same few verbs, so the tests are written once.
 
 import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -51,6 +51,7 @@ function privateHome() {
         XDG_DATA_HOME: join(home, 'data'),
         XDG_RUNTIME_DIR: home,
     };
+    for (const folder of ['config', 'cache', 'data']) mkdirSync(join(home, folder));
     return { home, env };
 }
 
@@ -68,6 +69,22 @@ async function poll(evaluate, check, args, what, timeout = 30000) {
 
 // The page is ready when the core has built the window and the faces are in.
 const ready = () => document.querySelector('#Form1[data-ready]') !== null && document.fonts.status === 'loaded';
+
+// From then on the page notes its errors itself, in every engine: an
+// uncaught error, a rejected promise nobody handled, a console error.
+function listenForProblems() {
+    window.problemsForTest = [];
+    window.addEventListener('error', (event) => window.problemsForTest.push('page error: ' + event.message));
+    window.addEventListener('unhandledrejection', (event) =>
+        window.problemsForTest.push('unhandled rejection: ' + event.reason),
+    );
+    const consoleError = console.error;
+    console.error = (...args) => {
+        window.problemsForTest.push('console: ' + args.join(' '));
+        consoleError.apply(console, args);
+    };
+}
+const pageProblems = () => window.problemsForTest ?? ['the page was not opened'];
 
 async function openFirefox() {
     const { default: puppeteer } = await import('puppeteer-core');
@@ -90,21 +107,22 @@ async function openFirefox() {
         },
     });
     let page;
-    const problems = [];
+    const heard = []; // what the browser reports besides
     const evaluate = (fn, ...args) => page.evaluate(fn, ...args);
     return {
         name: 'firefox',
         version: await browser.version(),
-        problems,
+        problems: async () => [...heard, ...(await evaluate(pageProblems))],
         async open(url) {
             if (page) await page.close();
             page = await browser.newPage();
-            page.on('pageerror', (error) => problems.push('page error: ' + error.message));
+            page.on('pageerror', (error) => heard.push('page error: ' + error.message));
             page.on('console', (message) => {
-                if (message.type() === 'error') problems.push('console: ' + message.text());
+                if (message.type() === 'error') heard.push('console: ' + message.text());
             });
             await page.goto(url);
             await poll(evaluate, ready, [], 'the window');
+            await evaluate(listenForProblems);
         },
         evaluate,
         click: (selector) => page.click(selector),
@@ -154,9 +172,19 @@ async function openWebKit() {
         env: { ...env, DISPLAY: xvfb.display, WAYLAND_DISPLAY: '', GDK_BACKEND: 'x11' },
         stdio: ['ignore', 'ignore', 'inherit'],
     });
-    const stopAll = () => {
+    // The driver ends its browser; the HOME goes once both have ended.
+    const ended = (child) =>
+        child.exitCode !== null || child.signalCode !== null
+            ? Promise.resolve()
+            : new Promise((resolve) => {
+                  child.once('exit', resolve);
+                  setTimeout(resolve, 10000);
+              });
+    const stopAll = async () => {
         driverProcess.kill();
+        await ended(driverProcess);
         xvfb.process.kill();
+        await ended(xvfb.process);
         rmSync(home, { recursive: true, force: true });
     };
     let driver;
@@ -182,7 +210,7 @@ async function openWebKit() {
         // The window's outer size; the viewport inside it is wider than the form.
         await driver.manage().window().setRect({ x: 0, y: 0, width: 1700, height: 800 });
     } catch (error) {
-        stopAll();
+        await stopAll();
         throw error;
     }
     const capabilities = await driver.getCapabilities();
@@ -191,10 +219,12 @@ async function openWebKit() {
     return {
         name: 'webkit',
         version: `${capabilities.getBrowserName()} ${capabilities.getBrowserVersion()}`,
-        problems: [], // classic WebDriver hears no page errors; the tests read the page's state
+        // Classic WebDriver hears nothing of the page's errors: the page's own notes.
+        problems: () => evaluate(pageProblems),
         async open(url) {
             await driver.get(url);
             await poll(evaluate, ready, [], 'the window');
+            await evaluate(listenForProblems);
         },
         evaluate,
         click: async (selector) => driver.findElement(By.css(selector)).click(),
@@ -204,7 +234,7 @@ async function openWebKit() {
             try {
                 await driver.quit();
             } finally {
-                stopAll();
+                await stopAll();
             }
         },
     };

@@ -52,7 +52,7 @@ test('the window starts at 0 with its four faces and the focus on bit 0', async 
         'Liberation Sans 400 normal loaded',
         'Liberation Serif 700 italic loaded',
     ]);
-    assert.deepEqual(engine.problems, []);
+    assert.deepEqual(await engine.problems(), []);
 });
 
 test('bits 0 and 5 give 33 and hex 21; "Alle" runs every check; the reset starts again', async () => {
@@ -87,7 +87,7 @@ test('bits 0 and 5 give 33 and hex 21; "Alle" runs every check; the reset starts
     assert.deepEqual(await shownVerdicts(), []);
     assert.equal(await text('SumValueLabel'), '0');
     assert.equal(await focused(), 'BitButton0');
-    assert.deepEqual(engine.problems, []);
+    assert.deepEqual(await engine.problems(), []);
 });
 
 test('the address opens with its number and follows the clicks, in both files', async () => {
@@ -105,7 +105,7 @@ test('the address opens with its number and follows the clicks, in both files', 
     await engine.waitFor(() => document.getElementById('MessageBox')?.open === true);
     assert.match(await engine.evaluate(() => document.querySelector('#MessageBox .messagetext').textContent), /„12a“/);
     assert.equal(await text('SumValueLabel'), '0');
-    assert.deepEqual(engine.problems, []);
+    assert.deepEqual(await engine.problems(), []);
 });
 
 test('every control and bit column sits at its place in its face and colour', async () => {
