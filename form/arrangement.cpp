@@ -289,7 +289,10 @@ private:
         set("WordLabel", {wordLeft, wordTop, wordWidth, wordHeight});
         placed("WordLabel").Wraps = true;
         const int bandBottom = std::max(wordTop + wordHeight, at.Y + caption.Height);
-        A_.NumberBand = {0, 0, content, bandBottom + LineGap / 2};
+        // From just above its first line, so that a band kept in view
+        // shows no empty strip where the box's caption was.
+        const int bandTop = BoxTitle - LineGap / 2;
+        A_.NumberBand = {0, bandTop, content, bandBottom + LineGap / 2 - bandTop};
 
         const int rowsBottom = bitRows(bandBottom + LineGap + 4, inner);
 
@@ -462,6 +465,11 @@ private:
             for (const int panel : group) {
                 if (panel < 0)
                     continue;
+                // A group wider than the whole line breaks between its panels.
+                if (x > 0 && x + width(panel) > Width_) {
+                    x = 0;
+                    y += StatusLineHeight;
+                }
                 const int w = std::min(width(panel), Width_ - x);
                 A_.StatusPanels[static_cast<std::size_t>(panel)] = {x, y, w, StatusLineHeight};
                 x += w;

@@ -174,7 +174,8 @@ void TestArrangement::compactStaysInsideAndApart() {
         QVERIFY(inside(bit.Button, {0, 0, box.Width, box.Height}));
     }
     for (const Rect& panel : a.StatusPanels)
-        QVERIFY2(inside(panel, {0, 0, width, a.find("StatusBar1")->Geometry.Height}),
+        QVERIFY2(panel.Width > 0 &&
+                     inside(panel, {0, 0, width, a.find("StatusBar1")->Geometry.Height}),
                  qPrintable(describe(panel)));
 
     // No two children of one parent overlap, the bit row's parts included.

@@ -96,6 +96,12 @@ const char* bitorama_form() {
     return reply(bitorama::FormJson());
 }
 
+// The arrangement for a client area of this size: the described one where
+// it fits, the compact one otherwise.
+const char* bitorama_arrangement(int width, int height) {
+    return reply(bitorama::ArrangementJson(bitorama::ChooseArrangement({width, height})));
+}
+
 const char* bitorama_page_texts() {
     return reply(bitorama::PageTextsJson());
 }
