@@ -593,9 +593,9 @@ Arrangement CompactArrangement(Size available) {
         Arrangement candidate = builder.build();
         const bool fits = available.Height <= 0 || candidate.ClientSize.Height <= available.Height;
         // Fitting the height comes first; then the larger buttons, and for
-        // buttons alike the fewer columns.
+        // buttons alike the more columns, which make the lower form.
         const bool better =
-            best.Controls.empty() || (fits && !bestFits) || (fits == bestFits && side > bestSide);
+            best.Controls.empty() || (fits && !bestFits) || (fits == bestFits && side >= bestSide);
         if (better) {
             best = std::move(candidate);
             bestSide = side;

@@ -96,10 +96,13 @@ const char* bitorama_form() {
     return reply(bitorama::FormJson());
 }
 
-// The arrangement for a client area of this size: the described one where
-// it fits, the compact one otherwise.
+// The arrangement for a viewport of this size: the described one where it
+// fits; otherwise the compact one for its width, as high as its largest
+// bit buttons make it, since the page scrolls under its number band.
 const char* bitorama_arrangement(int width, int height) {
-    return reply(bitorama::ArrangementJson(bitorama::ChooseArrangement({width, height})));
+    if (bitorama::DescribedArrangementFits({width, height}))
+        return reply(bitorama::ArrangementJson(bitorama::DescribedArrangement()));
+    return reply(bitorama::ArrangementJson(bitorama::CompactArrangement({width, 0})));
 }
 
 const char* bitorama_page_texts() {
