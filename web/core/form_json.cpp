@@ -147,8 +147,8 @@ std::string ArrangementJson(const Arrangement& arrangement) {
                ",\"tabPlace\":" + std::to_string(column.TabPlace) +
                ",\"caption\":" + JsonString(column.Caption) +
                ",\"shape\":{\"name\":" + JsonString(column.IndicatorName) + "," +
-               rectJson(bit.Indicator) + "},\"button\":{\"name\":" +
-               JsonString(column.ButtonName) + "," + rectJson(bit.Button) +
+               rectJson(bit.Indicator) + "},\"button\":{\"name\":" + JsonString(column.ButtonName) +
+               "," + rectJson(bit.Button) +
                "},\"base\":" + labelJson(bit.Base, column.BaseName, BaseText) +
                ",\"exponent\":" + labelJson(bit.Exponent, column.ExponentName, column.Caption) +
                "}";

@@ -26,6 +26,7 @@ const screens = [
     { name: '1920x1080 at 300 %', width: 640, height: 360, scale: 3 },
     { name: '1280x800 at 150 %', width: 853, height: 533, scale: 1.5 },
     { name: '1366x768 at 50 %', width: 2732, height: 1536, scale: 0.5, described: true },
+    { name: 'just holds the form 1533x469', width: 1533, height: 469, described: true },
     { name: 'desktop 1920x1080', width: 1920, height: 1080, described: true },
 ];
 
