@@ -78,6 +78,30 @@ function measure() {
     };
 }
 
+// Every coloured text whose colour is not the arrangement's, or reads at
+// less than 4.5 : 1 on the button face.
+function wrongColours() {
+    const a = JSON.parse(window.bitoramaPage.arrangement());
+    const luminance = (rgb) => {
+        const [r, g, b] = rgb.match(/\d+/g).map((c) => {
+            const v = c / 255;
+            return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const face = luminance('rgb(239, 239, 239)');
+    const hex = (rgb) => '#' + rgb.match(/\d+/g).map((c) => Number(c).toString(16).padStart(2, '0')).join('');
+    const wrong = [];
+    const check = (element, colour) => {
+        const shown = getComputedStyle(element).color;
+        const contrast = (face + 0.05) / (luminance(shown) + 0.05);
+        if (hex(shown) !== colour || contrast < 4.5) wrong.push(`${element.id} ${shown} ${contrast.toFixed(2)}`);
+    };
+    for (const control of a.controls) if (control.colour) check(document.getElementById(control.name), control.colour);
+    for (const label of document.querySelectorAll('.power')) check(label, a.bitRow.colour);
+    return wrong;
+}
+
 // Each of the total, the hexadecimal value and the number word that is not
 // whole in the viewport or is covered by something else.
 const numberHidden = (page) =>
@@ -121,6 +145,7 @@ for (const screen of screens) {
                 assert.ok(m.smallestSide >= 24, `bit button side ${m.smallestSide}`);
                 if (screen.width >= 412) assert.ok(m.smallestSide >= 44, `bit button side ${m.smallestSide}`);
                 assert.deepEqual(m.small, []);
+                assert.deepEqual(await page.evaluate(wrongColours), []);
             }
             assert.deepEqual(await numberHidden(page), [], 'at open');
 
