@@ -181,6 +181,38 @@ for (const screen of screens) {
     });
 }
 
+test('every zoom step of the browser on a 1366x768 laptop, from 50 % to 300 %', async () => {
+    const { browser, page } = await openScreen({ width: 1366, height: 768 });
+    try {
+        const wrong = [];
+        for (const zoom of [0.5, 0.67, 0.75, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3]) {
+            const width = Math.floor(1366 / zoom);
+            const height = Math.floor(768 / zoom);
+            await page.setViewportSize({ width, height });
+            const described = width >= 1533 && height >= 469;
+            await page.waitForFunction(
+                ([width, described]) => {
+                    const a = JSON.parse(window.bitoramaPage.arrangement());
+                    return described ? a.kind === 'described' : a.kind === 'compact' && a.clientWidth === width;
+                },
+                [width, described],
+            );
+            const m = await page.evaluate(measure);
+            const at = `${Math.round(zoom * 100)} % (${width}x${height})`;
+            if (m.scrollWidth > m.clientWidth || m.outside.length > 0) wrong.push(`${at}: wider than the viewport`);
+            if (!described && (m.smallestSide < 44 || m.small.length > 0)) wrong.push(`${at}: too small`);
+            // The focus on bit 0 brings the last row into view, the number stays.
+            await page.focus('#BitButton62');
+            await page.focus('#BitButton0');
+            const hidden = await numberHidden(page);
+            if (hidden.length > 0) wrong.push(`${at}: ${hidden} out of view`);
+        }
+        assert.deepEqual(wrong, []);
+    } finally {
+        await browser.close();
+    }
+});
+
 test('the compact tab chain and keys behave as in the described arrangement', async () => {
     const keys = [
         ...Array(65).fill('Tab'),
