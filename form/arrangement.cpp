@@ -289,7 +289,10 @@ private:
         set("WordLabel", {wordLeft, wordTop, wordWidth, wordHeight});
         placed("WordLabel").Wraps = true;
         const int bandBottom = std::max(wordTop + wordHeight, at.Y + caption.Height);
-        A_.NumberBand = {0, 0, content, bandBottom + LineGap / 2};
+        // From just above its first line, so that a band kept in view
+        // shows no empty strip where the box's caption was.
+        const int bandTop = BoxTitle - LineGap / 2;
+        A_.NumberBand = {0, bandTop, content, bandBottom + LineGap / 2 - bandTop};
 
         const int rowsBottom = bitRows(bandBottom + LineGap + 4, inner);
 
@@ -462,6 +465,11 @@ private:
             for (const int panel : group) {
                 if (panel < 0)
                     continue;
+                // A group wider than the whole line breaks between its panels.
+                if (x > 0 && x + width(panel) > Width_) {
+                    x = 0;
+                    y += StatusLineHeight;
+                }
                 const int w = std::min(width(panel), Width_ - x);
                 A_.StatusPanels[static_cast<std::size_t>(panel)] = {x, y, w, StatusLineHeight};
                 x += w;
@@ -585,9 +593,9 @@ Arrangement CompactArrangement(Size available) {
         Arrangement candidate = builder.build();
         const bool fits = available.Height <= 0 || candidate.ClientSize.Height <= available.Height;
         // Fitting the height comes first; then the larger buttons, and for
-        // buttons alike the fewer columns.
+        // buttons alike the more columns, which make the lower form.
         const bool better =
-            best.Controls.empty() || (fits && !bestFits) || (fits == bestFits && side > bestSide);
+            best.Controls.empty() || (fits && !bestFits) || (fits == bestFits && side >= bestSide);
         if (better) {
             best = std::move(candidate);
             bestSide = side;

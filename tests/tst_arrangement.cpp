@@ -84,6 +84,8 @@ private slots:
     void compactBitRowReadsAsTheDescribedRow();
     void compactFitsTheLaptopHeights_data();
     void compactFitsTheLaptopHeights();
+    void compactWithoutHeightIsAsLowAsItsButtonsAllow_data();
+    void compactWithoutHeightIsAsLowAsItsButtonsAllow();
     void compactKeepsNamesCaptionsAndTabChain();
     void compactTextColoursAreReadable();
     void wrappingTextsHaveRoomForTheirLongestText();
@@ -174,7 +176,8 @@ void TestArrangement::compactStaysInsideAndApart() {
         QVERIFY(inside(bit.Button, {0, 0, box.Width, box.Height}));
     }
     for (const Rect& panel : a.StatusPanels)
-        QVERIFY2(inside(panel, {0, 0, width, a.find("StatusBar1")->Geometry.Height}),
+        QVERIFY2(panel.Width > 0 &&
+                     inside(panel, {0, 0, width, a.find("StatusBar1")->Geometry.Height}),
                  qPrintable(describe(panel)));
 
     // No two children of one parent overlap, the bit row's parts included.
@@ -268,6 +271,28 @@ void TestArrangement::compactFitsTheLaptopHeights() {
     // Without a height to fit, the largest buttons win even if taller.
     const Arrangement tall = CompactArrangement({width, 0});
     QVERIFY(tall.Bits[0].Button.Width >= a.Bits[0].Button.Width);
+}
+
+void TestArrangement::compactWithoutHeightIsAsLowAsItsButtonsAllow_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("side");
+    QTest::newRow("narrowest phone") << 320 << 8 << 33;
+    QTest::newRow("phone sideways") << 640 << 8 << 44;
+    QTest::newRow("tablet sideways") << 1024 << 16 << 44;
+    QTest::newRow("laptop") << 1366 << 16 << 44;
+    QTest::newRow("wide and low, as a zoomed page") << 1920 << 32 << 44;
+}
+
+// A page scrolls rather than fitting a height: the largest bit buttons,
+// and where several column counts give them, the lowest form.
+void TestArrangement::compactWithoutHeightIsAsLowAsItsButtonsAllow() {
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    QFETCH(int, side);
+    const Arrangement a = CompactArrangement({width, 0});
+    QCOMPARE(a.BitColumnsPerRow, columns);
+    QCOMPARE(a.Bits[0].Button.Width, side);
 }
 
 void TestArrangement::compactKeepsNamesCaptionsAndTabChain() {

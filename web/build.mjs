@@ -74,6 +74,7 @@ const css = page('bitorama.css');
 const scriptParts = [
     'core.js', // the bridge to the core
     'controls.js', // building the controls from the form description
+    'arrange.js', // the arrangement for the viewport
     'render.js', // showing the core's Display on them
     'keys.js', // keys and focus
     'address.js', // the number in the address

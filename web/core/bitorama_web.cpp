@@ -96,6 +96,15 @@ const char* bitorama_form() {
     return reply(bitorama::FormJson());
 }
 
+// The arrangement for a viewport of this size: the described one where it
+// fits; otherwise the compact one for its width, as high as its largest
+// bit buttons make it, since the page scrolls under its number band.
+const char* bitorama_arrangement(int width, int height) {
+    if (bitorama::DescribedArrangementFits({width, height}))
+        return reply(bitorama::ArrangementJson(bitorama::DescribedArrangement()));
+    return reply(bitorama::ArrangementJson(bitorama::CompactArrangement({width, 0})));
+}
+
 const char* bitorama_page_texts() {
     return reply(bitorama::PageTextsJson());
 }

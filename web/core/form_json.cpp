@@ -2,6 +2,7 @@
 
 #include "display_json.h"
 
+#include "form/arrangement.h"
 #include "form/form_description.h"
 #include "register/display.h"
 
@@ -79,30 +80,33 @@ std::string optionalText(std::string_view text) {
 
 } // namespace
 
-std::string FormJson() {
-    std::string out = "{";
+std::string ArrangementJson(const Arrangement& arrangement) {
+    const bool compact = arrangement.Kind == ArrangementKind::Compact;
+    std::string out = "{\"kind\":" + JsonString(compact ? "compact" : "described") +
+                      ",\"clientWidth\":" + std::to_string(arrangement.ClientSize.Width) +
+                      ",\"clientHeight\":" + std::to_string(arrangement.ClientSize.Height) + ",";
     std::string controls;
-    for (const Control& c : FormControls()) {
+    for (const PlacedControl& placed : arrangement.Controls) {
+        const Control& c = *placed.Source;
         if (c.Kind == ControlKind::Form) {
-            out += "\"clientWidth\":" + std::to_string(c.Geometry.Width) +
-                   ",\"clientHeight\":" + std::to_string(c.Geometry.Height) +
-                   ",\"title\":" + JsonString(c.Caption) + ",";
+            out += "\"title\":" + JsonString(c.Caption) + ",";
             continue;
         }
         if (!controls.empty())
             controls += ',';
         controls += "{\"name\":" + JsonString(c.Name) +
                     ",\"kind\":" + JsonString(kindName(c.Kind)) +
-                    ",\"parent\":" + JsonString(c.Parent) + "," + rectJson(c.Geometry) +
-                    ",\"face\":" + faceJson(c.TextFace) +
-                    ",\"colour\":" + (c.TextColour ? colourJson(*c.TextColour) : "null") +
+                    ",\"parent\":" + JsonString(c.Parent) + "," + rectJson(placed.Geometry) +
+                    ",\"face\":" + faceJson(placed.TextFace) +
+                    ",\"colour\":" + (placed.TextColour ? colourJson(*placed.TextColour) : "null") +
                     ",\"caption\":" + JsonString(c.Caption) +
                     ",\"accessibleName\":" + optionalText(c.AccessibleName) +
                     ",\"tabPlace\":" + std::to_string(c.TabPlace) +
                     ",\"picture\":" + optionalText(pictureName(c.Picture)) +
                     ",\"buddy\":" + optionalText(c.Buddy) +
                     ",\"visible\":" + (c.VisibleAtStart ? "true" : "false") +
-                    ",\"enabled\":" + (c.EnabledAtStart ? "true" : "false");
+                    ",\"enabled\":" + (c.EnabledAtStart ? "true" : "false") +
+                    ",\"wraps\":" + (placed.Wraps ? "true" : "false");
         if (c.Kind == ControlKind::UpDown)
             controls += ",\"minimum\":" + std::to_string(MinDivisor) +
                         ",\"maximum\":" + std::to_string(MaxDivisor) +
@@ -113,18 +117,25 @@ std::string FormJson() {
     out += "\"controls\":[" + controls + "]";
 
     out += ",\"firstVerdictText\":" + std::to_string(FirstVerdictText);
+    // The panels' designed widths, and where the arrangement puts them.
     out += ",\"statusPanels\":[";
     for (std::size_t i = 0; i < StatusPanelWidths.size(); ++i)
         out += (i > 0 ? "," : "") + std::to_string(StatusPanelWidths[i]);
-    out += "]";
+    out += "],\"statusRects\":[";
+    for (std::size_t i = 0; i < arrangement.StatusPanels.size(); ++i)
+        out += std::string(i > 0 ? "," : "") + "{" + rectJson(arrangement.StatusPanels[i]) + "}";
+    out += "],\"numberBand\":{" + rectJson(arrangement.NumberBand) + "}";
 
     out += ",\"bitRowParent\":" + JsonString(BitRowParent);
-    out += ",\"bitRow\":{\"buttonFace\":" + faceJson(WindowFace) +
-           ",\"baseFace\":" + faceJson(BaseFace) + ",\"exponentFace\":" + faceJson(ExponentFace) +
-           ",\"colour\":" + colourJson(PowerLabelColour) + "}";
+    out += ",\"bitRow\":{\"buttonFace\":" + faceJson(arrangement.ButtonFace) +
+           ",\"baseFace\":" + faceJson(arrangement.BaseFace) +
+           ",\"exponentFace\":" + faceJson(arrangement.ExponentFace) +
+           ",\"colour\":" + colourJson(arrangement.PowerLabelColour) +
+           ",\"columnsPerRow\":" + std::to_string(arrangement.BitColumnsPerRow) + "}";
     out += ",\"bitColumns\":[";
     bool first = true;
     for (const BitColumn& column : BitColumns()) {
+        const PlacedBit& bit = arrangement.Bits[static_cast<std::size_t>(column.Position)];
         if (!first)
             out += ',';
         first = false;
@@ -133,15 +144,18 @@ std::string FormJson() {
                ",\"tabPlace\":" + std::to_string(column.TabPlace) +
                ",\"caption\":" + JsonString(column.Caption) +
                ",\"shape\":{\"name\":" + JsonString(column.IndicatorName) + "," +
-               rectJson(column.Indicator) +
-               "},\"button\":{\"name\":" + JsonString(column.ButtonName) + "," +
-               rectJson(column.Button) +
-               "},\"base\":" + labelJson(column.Base, column.BaseName, BaseText) +
-               ",\"exponent\":" + labelJson(column.Exponent, column.ExponentName, column.Caption) +
+               rectJson(bit.Indicator) + "},\"button\":{\"name\":" + JsonString(column.ButtonName) +
+               "," + rectJson(bit.Button) +
+               "},\"base\":" + labelJson(bit.Base, column.BaseName, BaseText) +
+               ",\"exponent\":" + labelJson(bit.Exponent, column.ExponentName, column.Caption) +
                "}";
     }
     out += "]}";
     return out;
+}
+
+std::string FormJson() {
+    return ArrangementJson(DescribedArrangement());
 }
 
 } // namespace bitorama

@@ -239,7 +239,7 @@ test('a tap works as a click', async () => {
     assert.equal((await shownVerdicts(page)).length, 9);
 });
 
-test('small screens scroll, the status bar and the focus stay in view, colours stay light', async () => {
+test('small screens scroll, the focus stays in view, colours stay light', async () => {
     // 200 % zoom of a 1536 x 768 screen is a 768 x 384 page.
     for (const viewport of [
         { width: 1366, height: 768 },
@@ -256,14 +256,18 @@ test('small screens scroll, the status bar and the focus stay in view, colours s
         const inView = (r) => r.left >= 0 && r.top >= 0 && r.right <= viewport.width && r.bottom <= viewport.height;
         const label = JSON.stringify(viewport);
         assert.ok(inView(await where('BitButton0')), `${label}: the focused bit 0 is in view`);
+        // These screens get the compact arrangement: its status bar, on as
+        // many lines as its panels need, ends the page.
+        const pageBottom = () =>
+            page.evaluate(() => document.documentElement.scrollHeight - document.documentElement.scrollTop);
         const bar = await where('StatusBar1');
-        assert.equal(Math.round(bar.bottom), Math.min(viewport.height, 471) - (viewport.height > 471 ? 1 : 0), label);
-        // Every control can be scrolled to and clicked; the status bar stays.
+        assert.equal(Math.round(bar.bottom), await pageBottom(), label);
+        // Every control can be scrolled to and clicked.
         await page.click('#CloseBtn');
         await waitMessage(page);
         await page.keyboard.press('Escape');
         await page.click('#StaticText27');
-        assert.ok((await where('StatusBar1')).bottom <= viewport.height, label);
+        assert.equal(Math.round((await where('StatusBar1')).bottom), await pageBottom(), label);
         // A control reached by Tab is scrolled into view, above the status bar.
         await page.focus('#BitButton62');
         await page.keyboard.press('Tab');

@@ -164,18 +164,28 @@ const builders = {
     },
 };
 
+// Places a control as an arrangement has it: at start, and again whenever
+// the page takes another arrangement.
+function placeControl(element, control) {
+    // A fitted label grows with its text from its top-left corner, or
+    // wraps inside its width where the arrangement says so.
+    // The status bar lies in the flow below the rest, so that it can
+    // stick to the bottom of a lower screen.
+    if (control.kind === 'fittedLabel') {
+        place(element, { left: control.left, top: control.top });
+        element.style.width = control.wraps ? control.width + 'px' : '';
+    } else if (control.kind === 'statusBar') place(element, { width: control.width, height: control.height });
+    else place(element, control);
+    applyFace(element, control.face);
+    if (control.colour) element.style.color = control.colour;
+    element.classList.toggle('wraps', control.wraps === true);
+}
+
 function buildControl(control) {
     const element = builders[control.kind](control);
     element.id = control.name;
     element.classList.add('control', control.kind);
-    // A fitted label grows with its text from its top-left corner.
-    // The status bar lies in the flow below the rest, so that it can
-    // stick to the bottom of a lower screen.
-    if (control.kind === 'fittedLabel') place(element, { left: control.left, top: control.top });
-    else if (control.kind === 'statusBar') place(element, { width: control.width, height: control.height });
-    else place(element, control);
-    applyFace(element, control.face);
-    if (control.colour) element.style.color = control.colour;
+    placeControl(element, control);
     if (!control.visible) element.hidden = true;
     if (!control.enabled && element instanceof HTMLButtonElement) element.disabled = true;
     controls.set(control.name, element);
@@ -183,12 +193,13 @@ function buildControl(control) {
     return element;
 }
 
+const powerLabels = { base: [], exponent: [] };
+
 function buildBitRow(parent) {
     const row = document.createElement('div');
     row.id = 'BitRow';
     row.className = 'bitrow';
     parent.append(row);
-    const faces = form.bitRow;
     // Each row of the column is completed before the next, so the tab
     // chain runs from bit 0 to bit 62.
     for (const column of form.bitColumns) {
@@ -196,7 +207,6 @@ function buildBitRow(parent) {
         shape.id = column.shape.name;
         shape.className = 'bitshape';
         shape.setAttribute('role', 'img');
-        place(shape, column.shape);
         const circle = document.createElement('div');
         circle.className = 'circle';
         shape.append(circle);
@@ -210,26 +220,36 @@ function buildBitRow(parent) {
         button.className = 'bitbutton';
         button.dataset.tag = column.tag;
         button.textContent = column.caption;
-        place(button, column.button);
-        applyFace(button, faces.buttonFace);
         button.addEventListener('click', () => update(callJson('bitorama_bit_click', column.tag)));
         button.addEventListener('keydown', (event) => moveAlong(column.position, event));
         row.append(button);
         bitButtons.push(button);
     }
-    for (const [kind, face] of [
-        ['base', faces.baseFace],
-        ['exponent', faces.exponentFace],
-    ]) {
+    for (const kind of ['base', 'exponent']) {
         for (const column of form.bitColumns) {
             const label = document.createElement('div');
             label.id = column[kind].name;
             label.className = 'power ' + kind;
             label.textContent = column[kind].caption;
-            place(label, { left: column[kind].left, top: column[kind].top });
-            applyFace(label, face);
-            label.style.color = faces.colour;
             row.append(label);
+            powerLabels[kind].push(label);
         }
     }
+    placeBitRow(form);
+}
+
+// Places the 63 columns as an arrangement has them.
+function placeBitRow(arrangement) {
+    const faces = arrangement.bitRow;
+    arrangement.bitColumns.forEach((column, n) => {
+        place(bitShapes[n], column.shape);
+        place(bitButtons[n], column.button);
+        applyFace(bitButtons[n], faces.buttonFace);
+        for (const kind of ['base', 'exponent']) {
+            const label = powerLabels[kind][n];
+            place(label, { left: column[kind].left, top: column[kind].top });
+            applyFace(label, faces[kind + 'Face']);
+            label.style.color = faces.colour;
+        }
+    });
 }

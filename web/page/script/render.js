@@ -68,6 +68,7 @@ function render(d, everything) {
         }
     }
     shown = d;
+    fitBand();
 }
 
 function update(display) {

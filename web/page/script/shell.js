@@ -72,6 +72,8 @@ async function start() {
     form1.style.height = form.clientHeight + 'px';
     for (const control of form.controls) buildControl(control);
     buildBitRow(controls.get(form.bitRowParent));
+    arrange();
+    followViewport();
     buildMenu();
     performance.mark('bitorama-built');
     connect();
@@ -89,6 +91,7 @@ window.bitoramaPage = {
     // The core's Display as the page shows it, for the page's tests.
     display: () => JSON.stringify(current),
     form: () => JSON.stringify(form),
+    arrangement: () => JSON.stringify(arrangement),
     ready: start().catch((error) => {
         document.getElementById('Form1').dataset.failed = String(error);
         throw error;
