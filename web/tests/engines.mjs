@@ -11,7 +11,7 @@
 // one object with the same few verbs, so the tests are written once.
 
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -97,7 +97,7 @@ async function openFirefox() {
         timeout: 120000,
         userDataDir: join(home, 'profile'),
         env,
-        defaultViewport: { width: 1600, height: 600 },
+        defaultViewport: null,
         extraPrefsFirefox: {
             // No first-run pages, updates or reports on a test machine.
             'browser.shell.checkDefaultBrowser': false,
@@ -107,6 +107,7 @@ async function openFirefox() {
         },
     });
     let page;
+    let viewport = { width: 1600, height: 600 };
     const heard = []; // what the browser reports besides
     const evaluate = (fn, ...args) => page.evaluate(fn, ...args);
     return {
@@ -116,6 +117,7 @@ async function openFirefox() {
         async open(url) {
             if (page) await page.close();
             page = await browser.newPage();
+            await page.setViewport(viewport);
             page.on('pageerror', (error) => heard.push('page error: ' + error.message));
             page.on('console', (message) => {
                 if (message.type() === 'error') heard.push('console: ' + message.text());
@@ -127,6 +129,13 @@ async function openFirefox() {
         evaluate,
         click: (selector) => page.click(selector),
         press: (key) => page.keyboard.press(key),
+        // A PNG of the viewport, for a look at what the test saw.
+        screenshot: (path) => page.screenshot({ path }),
+        // The viewport's size, for this page and the next ones.
+        async resize(width, height) {
+            viewport = { width, height };
+            if (page) await page.setViewport(viewport);
+        },
         waitFor: (check, ...args) => poll(evaluate, check, args, String(check)),
         async close() {
             await browser.close();
@@ -228,6 +237,9 @@ async function openWebKit() {
         },
         evaluate,
         click: async (selector) => driver.findElement(By.css(selector)).click(),
+        screenshot: async (path) => writeFileSync(path, Buffer.from(await driver.takeScreenshot(), 'base64')),
+        // The window's outer size: the viewport is what its frame leaves.
+        resize: (width, height) => driver.manage().window().setRect({ width, height }),
         press: (key) => driver.actions().sendKeys(keys[key] ?? key).perform(),
         waitFor: (check, ...args) => poll(evaluate, check, args, String(check)),
         async close() {

@@ -1,6 +1,7 @@
 // The page in Firefox and WebKit: start, clicks, a run, the number in the
-// address, and the described arrangement's places -- the same tests for
-// each engine, written against engines.mjs. Which engine: BITORAMA_ENGINE.
+// address, the described arrangement's places and the compact arrangement
+// on a narrow viewport -- the same tests for each engine, written against
+// engines.mjs. Which engine: BITORAMA_ENGINE.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -115,4 +116,39 @@ test('every control and bit column sits at its place in its face and colour', as
     const measured = await engine.evaluate(measure);
     assert.deepEqual(controlsOutOfPlace(description, measured), []);
     assert.deepEqual(columnsOutOfPlace(description, measured), []);
+});
+
+test('a narrow viewport gets the compact arrangement, inside its width, and it works', async () => {
+    await engine.resize(480, 800);
+    await engine.open(url('index.html'));
+    const fit = await engine.evaluate(() => {
+        const width = document.documentElement.clientWidth;
+        const outside = [...document.querySelectorAll('#Form1 [id]')]
+            .filter((element) => !element.hidden)
+            .map((element) => [element.id, element.getBoundingClientRect()])
+            .filter(([, r]) => r.width > 0 && (r.left < 0 || r.right > width + 0.5))
+            .map(([id, r]) => `${id} ${r.left}..${r.right}`);
+        return {
+            kind: JSON.parse(window.bitoramaPage.arrangement()).kind,
+            width,
+            sideways: document.documentElement.scrollWidth > width,
+            outside,
+        };
+    });
+    assert.ok(fit.width <= 480, `viewport ${fit.width} px wide`);
+    assert.equal(fit.kind, 'compact');
+    assert.equal(fit.sideways, false, 'scrolls sideways');
+    assert.deepEqual(fit.outside, []);
+    // Each button brought to the middle of the viewport first, as a finger
+    // would scroll it, clear of the number band that stays at the top.
+    const tap = async (id) => {
+        await engine.evaluate((id) => document.getElementById(id).scrollIntoView({ block: 'center' }), id);
+        await engine.click('#' + id);
+    };
+    await tap('BitButton0');
+    await tap('BitButton62');
+    assert.equal(await text('SumValueLabel'), '4.611.686.018.427.387.905');
+    await tap('TestAllBitBtn');
+    assert.equal((await shownVerdicts()).length, 9);
+    assert.deepEqual(await engine.problems(), []);
 });
