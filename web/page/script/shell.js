@@ -51,7 +51,7 @@ function connect() {
     document.addEventListener('pointerdown', (event) => {
         if (openMenu && !openMenu.contains(event.target)) closeMenu(false);
     });
-    window.addEventListener('hashchange', loadFromAddress);
+    window.addEventListener('hashchange', () => loadFromAddress(false));
     window.addEventListener('pagehide', followInAddress);
     window.addEventListener('blur', () => closeMenu(false));
 }
@@ -77,7 +77,7 @@ async function start() {
     // At start the focus is on bit 0; a refused address's message
     // hands it back there.
     bitButtons[0].focus();
-    loadFromAddress();
+    loadFromAddress(true);
     form1.dataset.ready = 'true';
     performance.mark('bitorama-ready');
 }
