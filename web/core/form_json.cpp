@@ -116,6 +116,7 @@ std::string FormJson() {
     out += "\"controls\":[" + controls + "]";
 
     out += ",\"firstVerdictText\":" + std::to_string(FirstVerdictText);
+    out += ",\"verdictTextCount\":" + std::to_string(VerdictTextCount);
     out += ",\"statusPanels\":[";
     for (std::size_t i = 0; i < StatusPanelWidths.size(); ++i)
         out += (i > 0 ? "," : "") + std::to_string(StatusPanelWidths[i]);

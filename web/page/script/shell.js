@@ -64,11 +64,14 @@ async function start() {
     texts = callJson('bitorama_page_texts');
     document.title = form.title;
     const form1 = document.getElementById('Form1');
-    form1.setAttribute('aria-label', form.title);
+    // The page's one heading is the window's title, for screen readers
+    // only: the window shows its own caption.
+    document.getElementById('Heading').textContent = form.title;
     form1.style.width = form.clientWidth + 'px';
     form1.style.height = form.clientHeight + 'px';
     for (const control of form.controls) buildControl(control);
     buildBitRow(controls.get(form.bitRowParent));
+    nameVerdicts();
     buildMenu();
     performance.mark('bitorama-built');
     connect();
