@@ -29,7 +29,7 @@ cd "$web"
 export BITORAMA_SITE=$site BITORAMA_REPLAY=$replay
 # One file, one browser at a time (Node 18 has no --test-concurrency).
 failed=0
-for file in layout behaviour address access random; do
+for file in layout behaviour address access offline random; do
     node --test "tests/$file.test.mjs" || failed=1
 done
 exit $failed

@@ -82,7 +82,16 @@ async function start() {
     bitButtons[0].focus();
     loadFromAddress(true);
     form1.dataset.ready = 'true';
+    keepForOffline();
     performance.mark('bitorama-ready');
+}
+
+// The site registers its service worker, which keeps the build for use
+// without a network; the single file, which may open from file://, has no
+// manifest and needs none.
+function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !document.querySelector('link[rel="manifest"]')) return;
+    navigator.serviceWorker.register('sw.js').catch(() => {}); // the page works on without it
 }
 
 window.bitoramaPage = {
