@@ -182,7 +182,8 @@ test('in forced colours set and clear bits, enabled and disabled buttons look di
     await page.click('#OKBtn'); // OK and "Alle" disabled, "Wiederholen" and "Schließen" enabled
     await page.focus('#BitButton10'); // no focus ring on the buttons compared
     const row = await box(page, '#BitRow');
-    const shot = await pixels(page, { x: 0, y: 0, width: 1920, height: 1080 });
+    const frame = await box(page, '#Form1');
+    const shot = await pixels(page, { x: 0, y: 0, width: Math.ceil(frame.x + frame.width), height: Math.ceil(frame.y + frame.height) });
     // The middle of each indicator circle: bits 0 and 5 set, the others clear.
     const middles = await page.evaluate(() =>
         [...document.querySelectorAll('.bitshape .circle')].map((c) => {

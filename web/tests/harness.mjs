@@ -141,8 +141,14 @@ export async function pixels(page, clip) {
             const canvas = new OffscreenCanvas(image.width, image.height);
             const context = canvas.getContext('2d');
             context.drawImage(image, 0, 0);
-            return [...context.getImageData(0, 0, image.width, image.height).data];
-        }, 'data:image/png;base64,' + png.toString('base64'));
+            // As base64, which crosses to the test far faster than an array.
+            const bytes = context.getImageData(0, 0, image.width, image.height).data;
+            let binary = '';
+            for (let i = 0; i < bytes.length; i += 0x8000)
+                binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+            return btoa(binary);
+        }, 'data:image/png;base64,' + png.toString('base64'))
+            .then((base64) => Buffer.from(base64, 'base64'));
         const x0 = Math.round(clip.x);
         const y0 = Math.round(clip.y);
         const width = Math.round(clip.width);
