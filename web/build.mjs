@@ -1,14 +1,17 @@
 // Assembles the web edition from the compiled core, the page's files and
 // the subset fonts:
 //   OUT/index.html + bitorama.css, bitorama.js, bitorama_core.js/.wasm,
-//   fonts/*  -- the site for any static server
+//   fonts/*, the web app manifest with its icons, the service worker sw.js
+//   and build.json  -- the site for any static server, installable and
+//   working offline once visited
 //   OUT/bitorama.html -- one self-contained file that also opens from file://
 // Usage: node build.mjs --core DIR --fonts DIR --out DIR
 
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
+import { writeBuildList } from './build_list.mjs';
 
 const { values: args } = parseArgs({
     options: { core: { type: 'string' }, fonts: { type: 'string' }, out: { type: 'string' } },
@@ -58,7 +61,7 @@ const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').di
 // Inline script text must not end its element early.
 const inlineScript = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
 const fill = (template, values) =>
-    template.replace(/@(CSP|STYLE|SCRIPTS)@/g, (_, key) => values[key]);
+    template.replace(/@(CSP|APP|STYLE|SCRIPTS)@/g, (_, key) => values[key]);
 
 const common = "default-src 'none'; base-uri 'none'; form-action 'none'";
 const template = page('index.html');
@@ -89,19 +92,28 @@ const script =
     scriptParts.map((name) => `// ---- ${name} ----\n\n` + page('script/' + name)).join('\n') +
     '})();\n';
 
-// The site.
+// The site. Every file written goes into build.json for the service worker.
+const built = [];
+const emit = (file, content) => {
+    writeFileSync(join(args.out, file), content);
+    built.push(file);
+};
 mkdirSync(join(args.out, 'fonts'), { recursive: true });
-for (const font of fonts) writeFileSync(join(args.out, 'fonts', font.file), font.bytes);
-writeFileSync(join(args.out, 'bitorama.css'), fontFaces((font) => 'fonts/' + font.file) + css);
-writeFileSync(join(args.out, 'bitorama.js'), script);
-for (const file of ['bitorama_core.js', 'bitorama_core.wasm'])
-    copyFileSync(join(args.core, file), join(args.out, file));
-writeFileSync(
-    join(args.out, 'index.html'),
+mkdirSync(join(args.out, 'icons'), { recursive: true });
+for (const font of fonts) emit('fonts/' + font.file, font.bytes);
+emit('bitorama.css', fontFaces((font) => 'fonts/' + font.file) + css);
+emit('bitorama.js', script);
+for (const file of ['bitorama_core.js', 'bitorama_core.wasm']) emit(file, readFileSync(join(args.core, file)));
+emit('bitorama.webmanifest', page('bitorama.webmanifest'));
+for (const file of ['icon-192.png', 'icon-512.png', 'maskable-512.png'])
+    emit('icons/' + file, readFileSync(join(here, 'icons', file)));
+emit(
+    'index.html',
     fill(template, {
         CSP:
             `${common}; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; font-src 'self'; ` +
-            "img-src 'self' data:; connect-src 'self'",
+            "img-src 'self' data:; connect-src 'self'; manifest-src 'self'; worker-src 'self'",
+        APP: '<link rel="manifest" href="bitorama.webmanifest">\n<meta name="theme-color" content="#efefef">',
         // The faces are fetched at once, not when the first text asks for them.
         STYLE:
             fonts
@@ -116,14 +128,20 @@ const mime = { woff2: 'font/woff2', woff: 'font/woff' };
 const style = fontFaces((font) => `data:${mime[font.format]};base64,${font.bytes.toString('base64')}`) + css;
 const coreScript = inlineScript(readFileSync(join(args.core, 'bitorama_core_single.js'), 'utf8'));
 const pageScript = inlineScript(script);
-writeFileSync(
-    join(args.out, 'bitorama.html'),
+emit(
+    'bitorama.html',
     fill(template, {
         CSP:
             `${common}; script-src ${sha256(coreScript)} ${sha256(pageScript)} 'wasm-unsafe-eval'; ` +
             `style-src ${sha256(style)}; font-src data:; img-src data:; connect-src data:`,
+        // A service worker cannot run from file://: the single file needs none.
+        APP: '',
         STYLE: `<style>${style}</style>`,
         SCRIPTS: `<script>${coreScript}</script>\n<script>${pageScript}</script>`,
     }),
 );
+
+// The worker and the list of the build it keeps, both fetched fresh.
+writeFileSync(join(args.out, 'sw.js'), page('worker.js'));
+writeBuildList(args.out, built);
 console.log(`web edition written to ${args.out}: index.html (+ files), bitorama.html`);

@@ -22,14 +22,14 @@ chromium=${BITORAMA_CHROMIUM:-/usr/bin/chromium}
 [ -x "$chromium" ] || { echo "SKIP: $chromium is not installed"; exit 77; }
 
 "$root/scripts/web" --build "$site"
-if [ ! -d "$web/node_modules/playwright-core" ]; then
+if [ ! -d "$web/node_modules/playwright-core" ] || [ ! -d "$web/node_modules/axe-core" ]; then
     (cd "$web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
 fi
 cd "$web"
 export BITORAMA_SITE=$site BITORAMA_REPLAY=$replay
 # One file, one browser at a time (Node 18 has no --test-concurrency).
 failed=0
-for file in layout behaviour address random compact; do
+for file in layout behaviour address access offline random compact; do
     node --test "tests/$file.test.mjs" || failed=1
 done
 exit $failed
