@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace bitorama {
 
@@ -19,6 +20,18 @@ void ShowVerdict(int divisor, const NumberRegister& reg, Display& display) {
     const int text = VerdictText(divisor, verdict.Divisible);
     display.verdictVisible(text) = true;
     display.verdictWorking(text) = std::move(verdict.Working);
+}
+
+// "2", "2 und 4", "2, 4 und 8"
+std::string DivisorList(const std::vector<int>& divisors) {
+    std::string list;
+    for (std::size_t i = 0; i < divisors.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == divisors.size() ? " und " : ", ";
+        }
+        list += std::to_string(divisors[i]);
+    }
+    return list;
 }
 
 } // namespace
@@ -74,6 +87,28 @@ void RetryBtnClick(NumberRegister& reg, Display& display) {
     display.SpelledOutWord = SpelledOutNumber(reg.TotalValue);
 
     display.BitShapes.fill(Gray);
+}
+
+std::string RunOutcomeText(const Display& display) {
+    std::vector<int> divisible;
+    std::vector<int> notDivisible;
+    for (int d = MinDivisor; d <= MaxDivisor; ++d) {
+        if (display.verdictVisible(VerdictText(d, true))) {
+            divisible.push_back(d);
+        }
+        if (display.verdictVisible(VerdictText(d, false))) {
+            notDivisible.push_back(d);
+        }
+    }
+    std::string text;
+    if (!divisible.empty()) {
+        text = "Teilbar durch " + DivisorList(divisible);
+    }
+    if (!notDivisible.empty()) {
+        text += (text.empty() ? "Nicht" : "; nicht") + std::string(" teilbar durch ") +
+                DivisorList(notDivisible);
+    }
+    return text.empty() ? text : text + ".";
 }
 
 } // namespace bitorama

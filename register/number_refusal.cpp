@@ -1,4 +1,5 @@
-// The German message for a pasted text that is not taken as a number.
+// The German message for a pasted text, or a text in the web page's address,
+// that is not taken as a number.
 
 #include "register/number_parse.h"
 
@@ -52,10 +53,12 @@ std::string At(std::size_t column) {
 }
 
 // What is wrong, as one or two whole sentences.
-std::string ProblemText(const ParsedNumber& r) {
+std::string ProblemText(const ParsedNumber& r, TextOrigin origin) {
+    const bool address = origin == TextOrigin::Address;
     switch (r.Refusal) {
     case NumberRefusal::Empty:
-        return "Die Zwischenablage ist leer oder enthält nur Leerzeichen.";
+        return address ? "Nach „#zahl=“ steht in der Adresse nichts oder nur Leerzeichen."
+                       : "Die Zwischenablage ist leer oder enthält nur Leerzeichen.";
     case NumberRefusal::TooLong:
         return "Der Text ist für eine Zahl zu lang.";
     case NumberRefusal::MissingDigits:
@@ -70,8 +73,9 @@ std::string ProblemText(const ParsedNumber& r) {
         return "Das Zeichen " + CharacterName(r.Culprit) + At(r.Column) +
                " kommt in keiner erlaubten Schreibweise vor.";
     case NumberRefusal::NumberWord:
-        return "Ein ausgeschriebenes Zahlwort kann nicht eingefügt werden, nur Ziffern "
-               "oder das Zahlwort, wie es das Fenster zeigt.";
+        return std::string("Ein ausgeschriebenes Zahlwort kann nicht ") +
+               (address ? "in der Adresse stehen" : "eingefügt werden") +
+               ", nur Ziffern oder das Zahlwort, wie es das Fenster zeigt.";
     case NumberRefusal::WordOutOfPlace:
         return "Das Zahlwort weicht bei " + Quoted(r.Culprit) + At(r.Column) +
                " von der Form ab, die das Fenster zeigt (1 Millionen 000 Tausend 000).";
@@ -103,15 +107,22 @@ std::string ProblemText(const ParsedNumber& r) {
 
 } // namespace
 
-std::string NumberRefusalMessage(const ParsedNumber& refused, std::string_view text) {
+std::string NumberRefusalMessage(const ParsedNumber& refused, std::string_view text,
+                                 TextOrigin origin) {
     constexpr std::int64_t Million = 1000000;
+    const bool address = origin == TextOrigin::Address;
     std::string message;
-    if (refused.Refusal == NumberRefusal::Empty) {
+    if (address) {
+        message = "Die Zahl in der Adresse wurde nicht übernommen: ";
+        if (refused.Refusal != NumberRefusal::Empty) {
+            message += Quoted(text) + " ist keine gültige Zahl. ";
+        }
+    } else if (refused.Refusal == NumberRefusal::Empty) {
         message = "Es wurde keine Zahl eingefügt: ";
     } else {
         message = "Der eingefügte Text " + Quoted(text) + " ist keine gültige Zahl: ";
     }
-    message += ProblemText(refused);
+    message += ProblemText(refused, origin);
     message += "\n\nErlaubt sind ganze Zahlen von 0 bis " + GroupedDecimalText(MaxPastedValue) +
                ", dezimal ohne oder mit Dreiergruppen, getrennt durch Punkte oder Leerzeichen (" +
                PlainDecimalText(Million) + ", " + GroupedDecimalText(Million) +

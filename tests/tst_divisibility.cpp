@@ -174,6 +174,8 @@ private slots:
     void runOfAllNineKeepsEachWorking();
     void verdictsStayWhenBitsChange();
     void resetReturnsToStart();
+    void runOutcomeText_data();
+    void runOutcomeText();
     void resetLeavesSelectorAlone();
     void selectorRows_data();
     void selectorRows();
@@ -465,6 +467,47 @@ void TestDivisibility::resetReturnsToStart() {
     QCOMPARE(q(f.display.SumValueLabel), QString("16"));
     QCOMPARE(q(f.display.WordLabel), QString("16"));
     QCOMPARE(q(f.display.SpelledOutWord), QString("sechzehn"));
+}
+
+// The sentence a screen reader says after a run names exactly the verdicts
+// on screen.
+void TestDivisibility::runOutcomeText_data() {
+    QTest::addColumn<quint64>("value");
+    QTest::addColumn<int>("divisor"); // 0: all nine; -1: no run
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("no run") << quint64(104) << -1 << "";
+    QTest::newRow("all nine at 104")
+        << quint64(104) << 0
+        << "Teilbar durch 2, 4 und 8; nicht teilbar durch 3, 5, 6, 7, 9 und 10.";
+    QTest::newRow("all nine at 0")
+        << quint64(0) << 0 << "Teilbar durch 6, 7 und 9; nicht teilbar durch 2, 3, 4, 5, 8 und 10.";
+    QTest::newRow("all nine at 14, two divisors")
+        << quint64(14) << 0
+        << "Teilbar durch 2 und 7; nicht teilbar durch 3, 4, 5, 6, 8, 9 und 10.";
+    QTest::newRow("all nine at 2520, each divides")
+        << quint64(2520) << 0 << "Teilbar durch 2, 3, 4, 5, 6, 7, 8, 9 und 10.";
+    QTest::newRow("one at 0 by 2") << quint64(0) << 2 << "Nicht teilbar durch 2.";
+    QTest::newRow("one at 18 by 9") << quint64(18) << 9 << "Teilbar durch 9.";
+}
+
+void TestDivisibility::runOutcomeText() {
+    QFETCH(quint64, value);
+    QFETCH(int, divisor);
+    QFETCH(QString, outcome);
+    Fixture f(value);
+    if (divisor == 0) {
+        TestAllBitBtnClick(f.reg, f.display);
+    } else if (divisor > 0) {
+        f.selectDivisor(divisor);
+        OKBtnClick(f.reg, f.display);
+    }
+    QCOMPARE(q(RunOutcomeText(f.display)), outcome);
+    // Bits toggled after the run leave the verdicts and so the sentence; the
+    // reset takes it away.
+    f.compose(value ^ 1);
+    QCOMPARE(q(RunOutcomeText(f.display)), outcome);
+    RetryBtnClick(f.reg, f.display);
+    QCOMPARE(q(RunOutcomeText(f.display)), QString());
 }
 
 void TestDivisibility::resetLeavesSelectorAlone() {

@@ -294,6 +294,8 @@ private slots:
     void refusalMessage_data();
     void refusalMessage();
     void fullRefusalMessage();
+    void addressRefusalMessage_data();
+    void addressRefusalMessage();
     void copiedFormsReadBack_data();
     void copiedFormsReadBack();
     void loadValueFollowsTheClicks_data();
@@ -635,6 +637,52 @@ void TestPaste::fullRefusalMessage() {
                      "(1000000, 1.000.000 oder 1 000 000), als Zahlwort wie im Fenster "
                      "(1 Millionen 000 Tausend 000) oder hexadezimal mit 0x "
                      "(0x7FFFFFFFFFFFFFFF)."));
+}
+
+// A number in the web page's address is refused in the same words, saying
+// that it came from the address and never speaking of pasting.
+void TestPaste::addressRefusalMessage_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("opening");
+    const QString refused = "Die Zahl in der Adresse wurde nicht übernommen: ";
+    QTest::newRow("a letter")
+        << QByteArray("12a")
+        << refused + "„12a“ ist keine gültige Zahl. Das Zeichen „a“ an Stelle 3 kommt in keiner "
+                     "erlaubten Schreibweise vor.";
+    QTest::newRow("nothing")
+        << QByteArray("")
+        << refused + "Nach „#zahl=“ steht in der Adresse nichts oder nur Leerzeichen.";
+    QTest::newRow("only spaces")
+        << QByteArray("  ")
+        << refused + "Nach „#zahl=“ steht in der Adresse nichts oder nur Leerzeichen.";
+    QTest::newRow("spelled out")
+        << QByteArray("dreizehn")
+        << refused + "„dreizehn“ ist keine gültige Zahl. Ein ausgeschriebenes Zahlwort kann "
+                     "nicht in der Adresse stehen, nur Ziffern oder das Zahlwort, wie es das "
+                     "Fenster zeigt.";
+    QTest::newRow("too large") << QByteArray("9223372036854775808")
+                               << refused + "„9223372036854775808“ ist keine gültige Zahl. Die "
+                                            "Zahl ist zu groß.";
+    QTest::newRow("markup quoted as it is")
+        << QByteArray("<b>1</b>")
+        << refused + "„<b>1</b>“ ist keine gültige Zahl. Das Zeichen „<“ an Stelle 1 kommt in "
+                     "keiner erlaubten Schreibweise vor.";
+}
+
+void TestPaste::addressRefusalMessage() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, opening);
+    const ParsedNumber parsed = ParseNumber(view(text));
+    QVERIFY(!parsed.Accepted);
+    const QString message = q(NumberRefusalMessage(parsed, view(text), TextOrigin::Address));
+    QVERIFY2(message.startsWith(opening + "\n\nErlaubt sind ganze Zahlen von 0 bis "),
+             qPrintable(message));
+    QVERIFY2(!message.contains("einfüg") && !message.contains("eingefügt") &&
+                 !message.contains("Zwischenablage"),
+             qPrintable(message));
+    // The accepted numbers are the same as for a paste.
+    const QString pasted = q(NumberRefusalMessage(parsed, view(text)));
+    QCOMPARE(message.mid(message.indexOf("\n\n")), pasted.mid(pasted.indexOf("\n\n")));
 }
 
 // Every form the number menu copies reads back as the same value; the number

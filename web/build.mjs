@@ -2,14 +2,17 @@
 // the subset fonts:
 //   OUT/index.html + bitorama.css, bitorama.js (the core's loader and the
 //   page's script), bitorama_core.wasm,
-//   fonts/*  -- the site for any static server
+//   fonts/*, the web app manifest with its icons, the service worker sw.js
+//   and build.json  -- the site for any static server, installable and
+//   working offline once visited
 //   OUT/bitorama.html -- one self-contained file that also opens from file://
 // Usage: node build.mjs --core DIR --fonts DIR --out DIR
 
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
+import { writeBuildList } from './build_list.mjs';
 
 const { values: args } = parseArgs({
     options: { core: { type: 'string' }, fonts: { type: 'string' }, out: { type: 'string' } },
@@ -59,7 +62,7 @@ const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').di
 // Inline script text must not end its element early.
 const inlineScript = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
 const fill = (template, values) =>
-    template.replace(/@(CSP|STYLE|SCRIPTS)@/g, (_, key) => values[key]);
+    template.replace(/@(CSP|APP|STYLE|SCRIPTS)@/g, (_, key) => values[key]);
 
 const common = "default-src 'none'; base-uri 'none'; form-action 'none'";
 const template = page('index.html');
@@ -90,22 +93,32 @@ const script =
     scriptParts.map((name) => `// ---- ${name} ----\n\n` + page('script/' + name)).join('\n') +
     '})();\n';
 
-// The site.
+// The site. Every file written goes into build.json for the service worker.
+const built = [];
+const emit = (file, content) => {
+    writeFileSync(join(args.out, file), content);
+    built.push(file);
+};
 mkdirSync(join(args.out, 'fonts'), { recursive: true });
-for (const font of fonts) writeFileSync(join(args.out, 'fonts', font.file), font.bytes);
-writeFileSync(join(args.out, 'bitorama.css'), fontFaces((font) => 'fonts/' + font.file) + css);
+mkdirSync(join(args.out, 'icons'), { recursive: true });
+for (const font of fonts) emit('fonts/' + font.file, font.bytes);
+emit('bitorama.css', fontFaces((font) => 'fonts/' + font.file) + css);
 // One script: the core's loader (it fetches bitorama_core.wasm and compiles
 // it as it streams in), then the page's script. One request fewer before
 // the page can start.
 const core = (file) => readFileSync(join(args.core, file), 'utf8');
-writeFileSync(join(args.out, 'bitorama.js'), core('bitorama_core.js') + '\n' + script);
-copyFileSync(join(args.core, 'bitorama_core.wasm'), join(args.out, 'bitorama_core.wasm'));
-writeFileSync(
-    join(args.out, 'index.html'),
+emit('bitorama.js', core('bitorama_core.js') + '\n' + script);
+emit('bitorama_core.wasm', readFileSync(join(args.core, 'bitorama_core.wasm')));
+emit('bitorama.webmanifest', page('bitorama.webmanifest'));
+for (const file of ['icon-192.png', 'icon-512.png', 'maskable-512.png'])
+    emit('icons/' + file, readFileSync(join(here, 'icons', file)));
+emit(
+    'index.html',
     fill(template, {
         CSP:
             `${common}; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; font-src 'self'; ` +
-            "img-src 'self' data:; connect-src 'self'",
+            "img-src 'self' data:; connect-src 'self'; manifest-src 'self'; worker-src 'self'",
+        APP: '<link rel="manifest" href="bitorama.webmanifest">\n<meta name="theme-color" content="#efefef">',
         // The faces and the core's WebAssembly are fetched at once, not when
         // the first text or the core's script asks for them; the script
         // compiles the WebAssembly as it streams in.
@@ -123,14 +136,20 @@ writeFileSync(
 const mime = { woff2: 'font/woff2', woff: 'font/woff' };
 const style = fontFaces((font) => `data:${mime[font.format]};base64,${font.bytes.toString('base64')}`) + css;
 const singleScript = inlineScript(core('bitorama_core_single.js') + '\n' + script);
-writeFileSync(
-    join(args.out, 'bitorama.html'),
+emit(
+    'bitorama.html',
     fill(template, {
         CSP:
             `${common}; script-src ${sha256(singleScript)} 'wasm-unsafe-eval'; ` +
             `style-src ${sha256(style)}; font-src data:; img-src data:; connect-src data:`,
+        // A service worker cannot run from file://: the single file needs none.
+        APP: '',
         STYLE: `<style>${style}</style>`,
         SCRIPTS: `<script>${singleScript}</script>`,
     }),
 );
+
+// The worker and the list of the build it keeps, both fetched fresh.
+writeFileSync(join(args.out, 'sw.js'), page('worker.js'));
+writeBuildList(args.out, built);
 console.log(`web edition written to ${args.out}: index.html (+ files), bitorama.html`);

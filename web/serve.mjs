@@ -13,6 +13,9 @@ const types = {
     '.wasm': 'application/wasm',
     '.woff2': 'font/woff2',
     '.woff': 'font/woff',
+    '.json': 'application/json',
+    '.webmanifest': 'application/manifest+json',
+    '.png': 'image/png',
 };
 
 export function serve(root, port = 0) {

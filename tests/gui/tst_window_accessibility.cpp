@@ -1,8 +1,9 @@
 // What a screen reader learns from the window through Qt's accessibility
 // layer: bit buttons and indicators named with their position, weight and
 // state, following every toggle and reset; the tooltips of the bit buttons;
-// the two edits named by their captions; the selector as a spin box; and
-// labels, verdict texts and status panels that read as they are shown.
+// the two edits named by their captions; the selector as a spin box;
+// labels, verdict texts and status panels that read as they are shown; and
+// the outcome of a run told once as one sentence.
 
 #include "tbitshape.h"
 #include "tform1.h"
@@ -79,6 +80,7 @@ private slots:
     void selectorIsASpinBox();
     void labelsAndPanelsReadAsShown();
     void everyNamedControlIsReachable();
+    void runOutcomeIsToldOnce();
 };
 
 void TestWindowAccessibility::bitNamesFollowTogglesAndReset_data() {
@@ -301,4 +303,52 @@ void TestWindowAccessibility::everyNamedControlIsReachable() {
 }
 
 QTEST_MAIN(TestWindowAccessibility)
+// After a run a screen reader hears the verdicts once, as one sentence: Qt
+// 6.8 announces it, before it is the description of "Wiederholen", where the
+// focus lands. Toggles after the run tell nothing new; the reset takes it back.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+namespace {
+QStringList announced;
+void recordAnnouncement(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Announcement)
+        announced << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+}
+} // namespace
+#endif
+
+void TestWindowAccessibility::runOutcomeIsToldOnce() {
+    TForm1 form;
+    showAndActivate(form);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    announced.clear();
+    QAccessible::installUpdateHandler(recordAnnouncement);
+    const auto told = [] { return announced.join(" | "); };
+#else
+    const auto told = [&form] { return accessibleText(form.RetryBtn, QAccessible::Description); };
+#endif
+    QCOMPARE(told(), QString());
+    for (int n : {3, 5, 6}) // 104
+        QTest::mouseClick(bitButton(form, n), Qt::LeftButton);
+    QCOMPARE(told(), QString());
+    QTest::mouseClick(form.TestAllBitBtn, Qt::LeftButton);
+    QTRY_VERIFY(form.RetryBtn->hasFocus());
+    const QString sentence = "Teilbar durch 2, 4 und 8; nicht teilbar durch 3, 5, 6, 7, 9 und 10.";
+    QCOMPARE(told(), sentence);
+    QTest::mouseClick(bitButton(form, 0), Qt::LeftButton);
+    QCOMPARE(told(), sentence);
+    QTest::mouseClick(form.RetryBtn, Qt::LeftButton);
+    QTRY_VERIFY(form.OKBtn->isEnabled());
+    QTest::mouseClick(form.OKBtn, Qt::LeftButton);
+    QTRY_VERIFY(form.RetryBtn->hasFocus());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(told(), sentence + " | Nicht teilbar durch 2.");
+    QAccessible::installUpdateHandler(nullptr);
+#else
+    QCOMPARE(told(), QString("Nicht teilbar durch 2."));
+    QTest::mouseClick(form.RetryBtn, Qt::LeftButton);
+    QTRY_VERIFY(form.OKBtn->isEnabled());
+    QCOMPARE(told(), QString());
+#endif
+}
+
 #include "tst_window_accessibility.moc"

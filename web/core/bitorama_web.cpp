@@ -65,16 +65,19 @@ const char* bitorama_retry() {
     return state();
 }
 
-// text: `length` bytes of UTF-8, not necessarily ending in a zero byte.
+// text: `length` bytes of UTF-8, not necessarily ending in a zero byte;
+// fromAddress: 1 for the page's address, 0 for a paste.
 // {"accepted":true,"display":{...}} or {"accepted":false,"message":"..."}
-const char* bitorama_load_text(const char* text, int length) {
+const char* bitorama_load_text(const char* text, int length, int fromAddress) {
     const std::string_view pasted(text, length > 0 ? static_cast<std::size_t>(length) : 0);
     const bitorama::ParsedNumber number = session->loadText(pasted);
     if (number.Accepted)
         return reply("{\"accepted\":true,\"display\":" +
                      bitorama::DisplayJson(session->numberRegister(), session->display()) + "}");
+    const auto origin = fromAddress ? bitorama::TextOrigin::Address : bitorama::TextOrigin::Paste;
     return reply("{\"accepted\":false,\"message\":" +
-                 bitorama::JsonString(bitorama::NumberRefusalMessage(number, pasted)) + "}");
+                 bitorama::JsonString(bitorama::NumberRefusalMessage(number, pasted, origin)) +
+                 "}");
 }
 
 // form: 0 grouped, 1 digits, 2 hexadecimal, 3 group phrase, 4 spelled out.

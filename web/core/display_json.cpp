@@ -1,5 +1,6 @@
 #include "display_json.h"
 
+#include "divisibility/test_runs.h"
 #include "register/number_texts.h"
 
 #include <cstddef>
@@ -125,6 +126,9 @@ std::string DisplayJson(const NumberRegister& reg, const Display& d) {
     appendArray(out, d.VerdictVisible, [&out](bool visible) { appendBool(out, visible); });
     field("VerdictWorking");
     appendArray(out, d.VerdictWorking, text);
+    // What a screen reader says once after a run.
+    field("RunOutcome");
+    text(RunOutcomeText(d));
     out += '}';
     return out;
 }

@@ -20,7 +20,8 @@ std::string ColourText(Rgb colour);
 
 // One line of JSON with every field of the Display (colours as "#rrggbb"),
 // the total as a string of digits (a JavaScript number cannot hold every
-// 63-bit value) and the spelled-out word.
+// 63-bit value), the spelled-out word and the verdicts on screen as one
+// sentence.
 std::string DisplayJson(const NumberRegister& reg, const Display& display);
 
 } // namespace bitorama

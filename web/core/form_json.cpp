@@ -117,6 +117,7 @@ std::string ArrangementJson(const Arrangement& arrangement) {
     out += "\"controls\":[" + controls + "]";
 
     out += ",\"firstVerdictText\":" + std::to_string(FirstVerdictText);
+    out += ",\"verdictTextCount\":" + std::to_string(VerdictTextCount);
     // The panels' designed widths, and where the arrangement puts them.
     out += ",\"statusPanels\":[";
     for (std::size_t i = 0; i < StatusPanelWidths.size(); ++i)

@@ -24,6 +24,9 @@ std::string PageTextsJson() {
     field("menu", menu);
     field("pasteTitle", JsonString("Zahl einfügen"));
     field("addressTitle", JsonString("Zahl aus der Adresse"));
+    // After a refused address, what the page shows instead.
+    field("addressAtStart", JsonString("Die Seite beginnt bei 0."));
+    field("addressKept", JsonString("Die Zahl bleibt, wie sie war."));
     field("messageOk", JsonString("OK"));
     field("pasteByKeys",
           JsonString("Der Browser lässt die Seite die Zwischenablage nicht lesen. Mit Strg+V "

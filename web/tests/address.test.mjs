@@ -56,19 +56,23 @@ test('the address sets the number by clicks and follows it', async () => {
     assert.deepEqual(page.problems, []);
 });
 
-test('a bad address or paste is refused in German and shown as text', async () => {
+test('a bad address is refused in German, says why and shows the text as text', async () => {
     const markup = '<img src=x onerror=alert(1)>';
-    for (const [hash, shown] of [
-        ['#zahl=12a', '„12a“'],
-        ['#zahl=-5', '„-5“'],
-        ['#zahl=9223372036854775808', '„9223372036854775808“'],
-        ['#zahl=%E0%A4%A', '„%E0%A4%A“'],
-        ['#zahl=' + encodeURIComponent(markup), `„${markup}“`],
+    const refused = 'Die Zahl in der Adresse wurde nicht übernommen: ';
+    for (const [hash, opening] of [
+        ['#zahl=12a', '„12a“ ist keine gültige Zahl. Das Zeichen „a“ an Stelle 3'],
+        ['#zahl=-5', '„-5“ ist keine gültige Zahl. Ein Vorzeichen ist nicht erlaubt.'],
+        ['#zahl=9223372036854775808', '„9223372036854775808“ ist keine gültige Zahl. Die Zahl ist zu groß.'],
+        ['#zahl=%E0%A4%A', '„%E0%A4%A“ ist keine gültige Zahl.'],
+        ['#zahl=', 'Nach „#zahl=“ steht in der Adresse nichts oder nur Leerzeichen.'],
+        ['#zahl=' + encodeURIComponent(markup), `„${markup}“ ist keine gültige Zahl.`],
     ]) {
         const page = await openPage(browser, browser.url('index.html', hash));
         const refusal = await waitMessage(page);
         assert.equal(refusal.title, 'Zahl aus der Adresse', hash);
-        assert.ok(refusal.text.includes(shown) && refusal.text.includes('ist keine gültige Zahl'), refusal.text);
+        assert.ok(refusal.text.startsWith(refused + opening), refusal.text);
+        assert.ok(refusal.text.endsWith('(0x7FFFFFFFFFFFFFFF).\n\nDie Seite beginnt bei 0.'), refusal.text);
+        assert.ok(!/einfüg|eingefügt|Zwischenablage/.test(refusal.text), refusal.text);
         assert.equal(await text(page, 'SumValueLabel'), '0', hash);
         assert.equal(await page.evaluate(() => document.querySelectorAll('img, b').length), 0);
         await page.keyboard.press('Enter');
@@ -76,6 +80,15 @@ test('a bad address or paste is refused in German and shown as text', async () =
         assert.deepEqual(page.problems, [], hash); // no alert, no error, no CSP violation
         await page.close();
     }
+    // Typed into the address later, a bad number leaves the number shown.
+    const page = await openPage(browser, browser.url('index.html', '#zahl=1024'));
+    await page.evaluate(() => (location.hash = '#zahl=1x'));
+    const refusal = await waitMessage(page);
+    assert.ok(refusal.text.startsWith(refused + '„1x“ ist keine gültige Zahl.'), refusal.text);
+    assert.ok(refusal.text.endsWith('\n\nDie Zahl bleibt, wie sie war.'), refusal.text);
+    assert.equal(await text(page, 'SumValueLabel'), '1.024');
+    assert.deepEqual(page.problems, []);
+    await page.close();
 });
 
 test('the page sets a Content-Security-Policy and asks no other host', async () => {

@@ -126,3 +126,56 @@ export async function waitAddress(page, hash) {
     await page.waitForFunction((hash) => location.hash === hash, hash);
     return new URL(page.url()).hash;
 }
+
+// The pixels of a part of the page as the screen shows it: `at(x, y)` gives
+// [r, g, b] at page coordinates inside `clip`. The screenshot is decoded by a
+// canvas in a page of its own, which leaves the page under test alone.
+export async function pixels(page, clip) {
+    const png = await page.screenshot({ clip });
+    const viewer = await page.context().newPage();
+    try {
+        const data = await viewer.evaluate(async (url) => {
+            const image = new Image();
+            image.src = url;
+            await image.decode();
+            const canvas = new OffscreenCanvas(image.width, image.height);
+            const context = canvas.getContext('2d');
+            context.drawImage(image, 0, 0);
+            // As base64, which crosses to the test far faster than an array.
+            const bytes = context.getImageData(0, 0, image.width, image.height).data;
+            let binary = '';
+            for (let i = 0; i < bytes.length; i += 0x8000)
+                binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+            return btoa(binary);
+        }, 'data:image/png;base64,' + png.toString('base64'))
+            .then((base64) => Buffer.from(base64, 'base64'));
+        const x0 = Math.round(clip.x);
+        const y0 = Math.round(clip.y);
+        const width = Math.round(clip.width);
+        return {
+            at(x, y) {
+                const k = ((Math.round(y) - y0) * width + (Math.round(x) - x0)) * 4;
+                return [data[k], data[k + 1], data[k + 2]];
+            },
+        };
+    } finally {
+        await viewer.close();
+    }
+}
+
+// The contrast ratio of two colours, 1 to 21, as WCAG defines it.
+export function contrast(a, b) {
+    const luminance = ([r, g, b]) => {
+        const linear = (c) => (c / 255 <= 0.04045 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4);
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// The box of an element in page coordinates.
+export const box = (page, selector) =>
+    page.evaluate((selector) => {
+        const r = document.querySelector(selector).getBoundingClientRect();
+        return { x: r.left + scrollX, y: r.top + scrollY, width: r.width, height: r.height };
+    }, selector);

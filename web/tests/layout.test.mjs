@@ -97,9 +97,10 @@ test('roles, names and descriptions read as in the desktop window', async () => 
     assert.deepEqual(await read('WordLabel'), ['generic', '', word]);
     assert.deepEqual(await read('StaticText28'), ['generic', '', word]);
     await page.click('#TestAllBitBtn');
-    // A text reads as its content, with the working as its description.
+    // A verdict is a note named by its text, with the working as its description.
     const verdict = await read('StaticText20');
     assert.equal(await page.textContent('#StaticText20'), 'nicht teilbar durch 9!!!');
+    assert.deepEqual(verdict.slice(0, 2), ['note', 'nicht teilbar durch 9!!!']);
     assert.equal(verdict[2], (await display(page)).VerdictWorking[20 - 4]);
     assert.match(verdict[2], /^Quersumme .* = 61; 61 : 9 = 6 Rest 7/);
 });

@@ -140,6 +140,7 @@ function shownState() {
         }),
         VerdictVisible: [...Array(18).keys()].map((i) => !hidden('StaticText' + (i + 4))),
         VerdictWorking: [...Array(18).keys()].map((i) => byId('StaticText' + (i + 4)).title),
+        RunOutcome: byId('RunOutcome').textContent,
         core: window.bitoramaPage.display(),
     });
 }

@@ -24,7 +24,7 @@ chromium=${BITORAMA_CHROMIUM:-/usr/bin/chromium}
 [ -x "$chromium" ] || { echo "SKIP: $chromium is not installed"; exit 77; }
 
 "$root/scripts/web" --build "$site"
-for module in playwright-core puppeteer-core selenium-webdriver; do
+for module in playwright-core axe-core puppeteer-core selenium-webdriver; do
     if [ ! -d "$web/node_modules/$module" ]; then
         (cd "$web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
         break
@@ -34,7 +34,7 @@ cd "$web"
 export BITORAMA_SITE=$site BITORAMA_REPLAY=$replay
 # One file, one browser at a time (Node 18 has no --test-concurrency).
 failed=0
-for file in layout behaviour address random compact; do
+for file in layout behaviour address access offline random compact; do
     node --test "tests/$file.test.mjs" || failed=1
 done
 skipped=0

@@ -8,6 +8,9 @@
 #include "tstatusbar.h"
 #include "tupdown.h"
 
+#include "divisibility/test_runs.h"
+
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +68,20 @@ void TForm1::render(bool everything) {
             VerdictTexts_[i]->setToolTip(text(d.VerdictWorking[i]));
             VerdictTexts_[i]->setAccessibleDescription(text(d.VerdictWorking[i]));
         }
+    }
+    // A screen reader hears the verdicts once, as one sentence, after a run.
+    // Qt 6.8 announces it; before, it is the description of "Wiederholen",
+    // where the focus goes after every run and which only a run enables.
+    if (changed(&bitorama::Display::VerdictVisible)) {
+        const QString outcome = text(bitorama::RunOutcomeText(d));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (!outcome.isEmpty()) {
+            QAccessibleAnnouncementEvent announcement(this, outcome);
+            QAccessible::updateAccessibility(&announcement);
+        }
+#else
+        RetryBtn->setAccessibleDescription(outcome);
+#endif
     }
     if (changed(&bitorama::Display::SpelledOutWord)) {
         const QString word = text(d.SpelledOutWord);

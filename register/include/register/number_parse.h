@@ -66,9 +66,14 @@ ParsedNumber ParseNumber(std::string_view text);
 // direction marks become spaces, bytes that are not UTF-8 become U+FFFD.
 std::string PastedTextExcerpt(std::string_view text);
 
-// The German message for a refused paste (number_refusal.cpp): the pasted text quoted (shortened),
-// what is wrong with it, naming the character or group at fault, and which
-// numbers are accepted.
-std::string NumberRefusalMessage(const ParsedNumber& refused, std::string_view text);
+// Where a refused text came from: pasted, or the page's address (the web
+// edition's "#zahl=...", read when the page opens).
+enum class TextOrigin { Paste, Address };
+
+// The German message for a refused text (number_refusal.cpp): the text quoted
+// (shortened), what is wrong with it, naming the character or group at fault,
+// and which numbers are accepted.
+std::string NumberRefusalMessage(const ParsedNumber& refused, std::string_view text,
+                                 TextOrigin origin = TextOrigin::Paste);
 
 } // namespace bitorama

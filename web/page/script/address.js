@@ -25,10 +25,12 @@ function followInAddress() {
     history.replaceState(history.state, '', wanted);
 }
 
-function loadFromAddress() {
+// A refused number leaves the page at 0 when it opens, and later at the
+// number it showed; the message says which.
+function loadFromAddress(atStart) {
     const text = addressText();
     if (text === null) return;
-    const result = loadText(text);
+    const result = loadText(text, true);
     if (result.accepted) update(result.display);
-    else showMessage(texts.addressTitle, result.message);
+    else showMessage(texts.addressTitle, `${result.message}\n\n${atStart ? texts.addressAtStart : texts.addressKept}`);
 }

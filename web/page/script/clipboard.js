@@ -4,7 +4,7 @@
 let pendingCopy = null;
 
 function paste(text) {
-    const result = loadText(text);
+    const result = loadText(text, false);
     if (result.accepted) update(result.display);
     else showMessage(texts.pasteTitle, result.message);
 }

@@ -193,6 +193,16 @@ function buildControl(control) {
     return element;
 }
 
+// A verdict is a note named by its text ("teilbar durch 3!!!"), with the
+// working as its description; plain text would be read without either.
+function nameVerdicts() {
+    for (let i = 0; i < form.verdictTextCount; ++i) {
+        const verdict = controls.get('StaticText' + (form.firstVerdictText + i));
+        verdict.setAttribute('role', 'note');
+        verdict.setAttribute('aria-label', verdict.textContent);
+    }
+}
+
 const powerLabels = { base: [], exponent: [] };
 
 function buildBitRow(parent) {

@@ -39,10 +39,15 @@ function render(d, everything) {
         if (!s || d.VerdictWorking[i] !== s.VerdictWorking[i])
             setDescription(verdict, d.VerdictWorking[i]);
     });
+    // A screen reader says the verdicts once, after the run; toggles after it
+    // leave the sentence as it is, the reset empties it.
+    if (changed('RunOutcome')) document.getElementById('RunOutcome').textContent = d.RunOutcome;
     d.BitShapes.forEach((fill, n) => {
         const set = d.BitSet[n] === '1';
         if (s && fill === s.BitShapes[n] && set === (s.BitSet[n] === '1')) return;
         bitShapes[n].firstChild.style.backgroundColor = fill;
+        // What tells set from clear where the fill colours are overridden.
+        bitShapes[n].classList.toggle('set', set);
         const names = callJson('bitorama_bit_texts', n, set ? 1 : 0);
         bitShapes[n].setAttribute('aria-label', names.shape);
         bitButtons[n].setAttribute('aria-label', names.button);

@@ -51,7 +51,7 @@ function connect() {
     document.addEventListener('pointerdown', (event) => {
         if (openMenu && !openMenu.contains(event.target)) closeMenu(false);
     });
-    window.addEventListener('hashchange', loadFromAddress);
+    window.addEventListener('hashchange', () => loadFromAddress(false));
     window.addEventListener('pagehide', followInAddress);
     window.addEventListener('blur', () => closeMenu(false));
 }
@@ -67,11 +67,14 @@ async function start() {
     texts = callJson('bitorama_page_texts');
     document.title = form.title;
     const form1 = document.getElementById('Form1');
-    form1.setAttribute('aria-label', form.title);
+    // The page's one heading is the window's title, for screen readers
+    // only: the window shows its own caption.
+    document.getElementById('Heading').textContent = form.title;
     form1.style.width = form.clientWidth + 'px';
     form1.style.height = form.clientHeight + 'px';
     for (const control of form.controls) buildControl(control);
     buildBitRow(controls.get(form.bitRowParent));
+    nameVerdicts();
     arrange();
     followViewport();
     buildMenu();
@@ -82,9 +85,18 @@ async function start() {
     // At start the focus is on bit 0; a refused address's message
     // hands it back there.
     bitButtons[0].focus();
-    loadFromAddress();
+    loadFromAddress(true);
     form1.dataset.ready = 'true';
+    keepForOffline();
     performance.mark('bitorama-ready');
+}
+
+// The site registers its service worker, which keeps the build for use
+// without a network; the single file, which may open from file://, has no
+// manifest and needs none.
+function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !document.querySelector('link[rel="manifest"]')) return;
+    navigator.serviceWorker.register('sw.js').catch(() => {}); // the page works on without it
 }
 
 window.bitoramaPage = {
