@@ -50,9 +50,15 @@ function privateHome() {
         XDG_CACHE_HOME: join(home, 'cache'),
         XDG_DATA_HOME: join(home, 'data'),
         XDG_RUNTIME_DIR: home,
+        MESA_SHADER_CACHE_DISABLE: 'true',
     };
     for (const folder of ['config', 'cache', 'data']) mkdirSync(join(home, folder));
     return { home, env };
+}
+
+// A browser's last helper process may still be writing as it ends.
+function removeHome(home) {
+    rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 }
 
 // Polls `check` (a function run in the page) until it returns a truthy value.
@@ -139,7 +145,7 @@ async function openFirefox() {
         waitFor: (check, ...args) => poll(evaluate, check, args, String(check)),
         async close() {
             await browser.close();
-            rmSync(home, { recursive: true, force: true });
+            removeHome(home);
         },
     };
 }
@@ -194,7 +200,7 @@ async function openWebKit() {
         await ended(driverProcess);
         xvfb.process.kill();
         await ended(xvfb.process);
-        rmSync(home, { recursive: true, force: true });
+        removeHome(home);
     };
     let driver;
     try {

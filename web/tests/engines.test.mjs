@@ -121,6 +121,9 @@ test('every control and bit column sits at its place in its face and colour', as
 test('a narrow viewport gets the compact arrangement, inside its width, and it works', async () => {
     await engine.resize(480, 800);
     await engine.open(url('index.html'));
+    // A scroll bar that comes with the compact page narrows the viewport,
+    // and the page arranges itself again in the next frame.
+    await engine.waitFor(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth);
     const fit = await engine.evaluate(() => {
         const width = document.documentElement.clientWidth;
         const outside = [...document.querySelectorAll('#Form1 [id]')]
