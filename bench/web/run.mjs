@@ -89,7 +89,9 @@ const browser = await chromium.launch({
         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 const newContext = async () => {
-    const context = await browser.newContext({ viewport: { width: 1600, height: 600 } });
+    // No service worker: the site's would take over the reference pages of
+    // the same origin on repeat visits; this measures the page itself.
+    const context = await browser.newContext({ viewport: { width: 1600, height: 600 }, serviceWorkers: 'block' });
     await context.addInitScript(completion);
     return context;
 };
