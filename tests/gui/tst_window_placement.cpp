@@ -134,8 +134,7 @@ void TestWindowPlacement::placesTheFrameInsideOnScaledScreens() {
 
     const bitorama::WindowPlacement placement =
         bitorama::PlaceWindow(workArea, reported, Design, {factor, QPoint()});
-    const QPoint client =
-        placement.framePosition + QPoint(reported.left(), reported.top());
+    const QPoint client = placement.framePosition + QPoint(reported.left(), reported.top());
     const QRect onScreen =
         QRect(device(client.x()), device(client.y()), device(placement.clientSize.width()),
               device(placement.clientSize.height()))

@@ -63,8 +63,7 @@ struct Axis {
     int device(int logical) const { return rounded(logical * factor); }
 
     bool holds(int start, int length) const {
-        return device(start) - before >= first &&
-               device(start) + device(length) + after <= end;
+        return device(start) - before >= first && device(start) + device(length) + after <= end;
     }
     // The first logical start whose frame begins inside the work area.
     int leastStart() const {

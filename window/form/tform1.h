@@ -139,6 +139,6 @@ private:
     TNumberMenu* NumberMenu_ = nullptr;
     // Created the first time the client area is smaller than the design.
     TFormScroller* Scroller_ = nullptr;
-    bool Placed_ = false;       // placed on its screen when first shown
-    bool LookPending_ = false;  // the light look is laid on again once events are handled
+    bool Placed_ = false;      // placed on its screen when first shown
+    bool LookPending_ = false; // the light look is laid on again once events are handled
 };

@@ -129,11 +129,11 @@ void TForm1::placeOnScreen() {
     QWindow* window = windowHandle();
     const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const bitorama::WindowPlacement placement = bitorama::PlaceWindow(
-        screen()->availableGeometry(), frame,
-        {bitorama::DesignedFrameTopLeft, bitorama::DesignedClientSize, bitorama::StatusBarHeight,
-         extent},
-        scaleOf(screen()));
+    const bitorama::WindowPlacement placement =
+        bitorama::PlaceWindow(screen()->availableGeometry(), frame,
+                              {bitorama::DesignedFrameTopLeft, bitorama::DesignedClientSize,
+                               bitorama::StatusBarHeight, extent},
+                              scaleOf(screen()));
     const QRect client(placement.framePosition + QPoint(frame.left(), frame.top()),
                        placement.clientSize);
     if (client != geometry()) {
