@@ -52,7 +52,8 @@ struct Axis {
     Axis(int areaStart, int areaLength, int frameBefore, int frameAfter, bool framed,
          double scaleFactor)
         : factor(scaleFactor) {
-        // The screen's own edge is where Qt says; an edge inside it is rounded.
+        // Qt keeps the screen's top-left corner in device pixels; an edge of
+        // the work area inside the screen is rounded.
         first = areaStart == 0 ? 0 : mostDevicePixels(areaStart, factor);
         end = (areaStart == 0 ? 0 : fewestDevicePixels(areaStart, factor)) +
               fewestDevicePixels(areaLength, factor);

@@ -55,10 +55,10 @@ bool FrameInside(const QRect& workArea, const QMargins& frame, const QRect& clie
 // the frame fits into the work area; otherwise a client area as large as the
 // design plus the scroll bars it then needs, no larger than the work area
 // allows once the frame is added, and a frame moved as little as needed to
-// lie inside it. Both are counted in device pixels, so that on a scaled
-// screen the frame is whole inside too; at factor 1 they are the logical
-// ones. The client area then lies at framePosition plus the frame's top-left
-// margins.
+// lie inside it. Room and distance are reckoned in device pixels, so that on
+// a scaled screen the frame lies whole inside too (at factor 1 they are the
+// logical ones); the result is in logical pixels, the client area at
+// framePosition plus the frame's top-left margins.
 struct WindowPlacement {
     QPoint framePosition;
     QSize clientSize;
