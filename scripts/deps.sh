@@ -25,6 +25,7 @@ bitorama_web_packages=(emscripten python3-fonttools python3-brotli nodejs fontco
 # What the tests add (scripts/test).
 bitorama_test_packages=(
     xvfb xdotool x11-utils # tst_startup: the window's class and icon on a private X server
+    openbox                # tst_window_manager: the window framed by a real window manager
     fonts-dejavu-core      # a sans face other than Liberation for the window tests
     desktop-file-utils appstream file # data/: desktop entry, metainfo, icon sizes
     dpkg-dev lintian                  # data/: the Debian package and lintian on it

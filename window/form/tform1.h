@@ -115,7 +115,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -140,7 +139,6 @@ private:
     TNumberMenu* NumberMenu_ = nullptr;
     // Created the first time the client area is smaller than the design.
     TFormScroller* Scroller_ = nullptr;
-    bool Placed_ = false;       // placed on its screen when first shown
-    bool FrameUnknown_ = false; // placed before the window manager added its frame
-    bool LookPending_ = false;  // the light look is laid on again once events are handled
+    bool Placed_ = false;      // placed on its screen when first shown
+    bool LookPending_ = false; // the light look is laid on again once events are handled
 };

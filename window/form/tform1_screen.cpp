@@ -73,6 +73,24 @@ void TForm1::resizeEvent(QResizeEvent*) {
     Scroller_->layout();
 }
 
+namespace {
+
+// While the window opens, the window manager frames it and places it in its
+// own time: it may report its frame only after the window was placed, with
+// no move to tell of it, or answer the placement with a geometry of its
+// own. The window is looked at this often until its frame is known and has
+// stayed inside the available area for SettledLooks looks in a row, and for
+// no longer than OpeningLooks looks.
+constexpr int LookInterval = 50; // ms
+constexpr int SettledLooks = 10;
+constexpr int OpeningLooks = 200;
+
+bitorama::ScreenScale scaleOf(const QScreen* screen) {
+    return {screen->devicePixelRatio(), screen->geometry().topLeft()};
+}
+
+} // namespace
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (Placed_)
@@ -82,31 +100,47 @@ void TForm1::showEvent(QShowEvent* event) {
     // A window that opens scrolled shows where the keyboard focus is.
     if (Scroller_ != nullptr && focusWidget() != nullptr)
         Scroller_->ensureVisible(focusWidget());
-}
 
-// Once the window manager has put its frame around the window, the frame
-// must lie inside the available area too; it is placed once more if not.
-void TForm1::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    if (!FrameUnknown_ || frameGeometry() == geometry())
-        return;
-    FrameUnknown_ = false;
-    if (!screen()->availableGeometry().contains(frameGeometry()))
-        placeOnScreen();
+    auto* watch = new QTimer(this);
+    watch->setInterval(LookInterval);
+    connect(watch, &QTimer::timeout, this, [this, watch, looks = 0, settled = 0]() mutable {
+        const QWindow* window = windowHandle();
+        const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
+        const QRect client = window != nullptr ? window->geometry() : geometry();
+        if (!bitorama::FrameInside(screen()->availableGeometry(), frame, client,
+                                   scaleOf(screen()))) {
+            placeOnScreen();
+            settled = 0;
+        } else if (!frame.isNull()) {
+            ++settled;
+        }
+        if (settled >= SettledLooks || ++looks >= OpeningLooks) {
+            watch->stop();
+            watch->deleteLater();
+        }
+    });
+    watch->start();
 }
 
 // The window opens whole inside the available area of its screen, at its
-// designed place and size wherever they fit (form_fit.h).
+// designed place and size wherever they fit (form_fit.h), counted in device
+// pixels (window_placement.h).
 void TForm1::placeOnScreen() {
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    FrameUnknown_ = frame.isNull();
+    QWindow* window = windowHandle();
+    const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const bitorama::WindowPlacement placement =
         bitorama::PlaceWindow(screen()->availableGeometry(), frame,
                               {bitorama::DesignedFrameTopLeft, bitorama::DesignedClientSize,
-                               bitorama::StatusBarHeight, extent});
-    if (placement.clientSize != size())
-        resize(placement.clientSize);
-    if (placement.framePosition != pos())
-        move(placement.framePosition);
+                               bitorama::StatusBarHeight, extent},
+                              scaleOf(screen()));
+    const QRect client(placement.framePosition + QPoint(frame.left(), frame.top()),
+                       placement.clientSize);
+    if (client != geometry()) {
+        setGeometry(client);
+    } else if (window != nullptr && !frame.isNull() && window->geometry() != client) {
+        // Qt took an earlier request for done, but the window manager kept
+        // the window where it was.
+        window->setGeometry(client);
+    }
 }
