@@ -34,6 +34,10 @@ bitorama_test_packages=(
 # npm for the browser driver; a Node from outside Debian brings its own.
 command -v npm >/dev/null 2>&1 || bitorama_test_packages+=(npm)
 
+# What the fuzz targets add (scripts/fuzz): clang and its libFuzzer and
+# sanitizer runtimes (the release's default clang), and Qt for the command line.
+bitorama_fuzz_packages=(clang libclang-rt-dev)
+
 # What the benchmarks add (bench/run.sh): Xvfb for the xcb figures, valgrind
 # for the instructions to the first frame.
 bitorama_bench_packages=(xvfb valgrind)
