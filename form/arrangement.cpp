@@ -585,9 +585,12 @@ Arrangement CompactArrangement(Size available) {
         Arrangement candidate = builder.build();
         const bool fits = available.Height <= 0 || candidate.ClientSize.Height <= available.Height;
         // Fitting the height comes first; then the larger buttons, and for
-        // buttons alike the fewer columns.
-        const bool better =
-            best.Controls.empty() || (fits && !bestFits) || (fits == bestFits && side > bestSide);
+        // buttons alike the fewer columns. Where none fits a given height,
+        // the least tall, which leaves the least to scroll.
+        const bool shorter = candidate.ClientSize.Height < best.ClientSize.Height;
+        const bool better = best.Controls.empty() || (fits && !bestFits) ||
+                            (fits && bestFits && side > bestSide) ||
+                            (!fits && !bestFits && shorter);
         if (better) {
             best = std::move(candidate);
             bestSide = side;

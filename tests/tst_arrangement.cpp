@@ -84,6 +84,7 @@ private slots:
     void compactBitRowReadsAsTheDescribedRow();
     void compactFitsTheLaptopHeights_data();
     void compactFitsTheLaptopHeights();
+    void compactTooTallForTheHeightIsTheLeastTall();
     void compactKeepsNamesCaptionsAndTabChain();
     void compactTextColoursAreReadable();
     void wrappingTextsHaveRoomForTheirLongestText();
@@ -268,6 +269,25 @@ void TestArrangement::compactFitsTheLaptopHeights() {
     // Without a height to fit, the largest buttons win even if taller.
     const Arrangement tall = CompactArrangement({width, 0});
     QVERIFY(tall.Bits[0].Button.Width >= a.Bits[0].Button.Width);
+}
+
+// Where no row count fits the height, the window scrolls: as little as any
+// of them allows, not the tallest with the largest buttons.
+void TestArrangement::compactTooTallForTheHeightIsTheLeastTall() {
+    for (const Size available : {Size{636, 476}, Size{958, 400}, Size{1536, 396}}) {
+        const Arrangement a = CompactArrangement(available);
+        QVERIFY(a.ClientSize.Height > available.Height);
+        for (const int taller : {available.Height + 1, available.Height * 2, 0}) {
+            const Arrangement other = CompactArrangement({available.Width, taller});
+            QVERIFY2(a.ClientSize.Height <= other.ClientSize.Height,
+                     qPrintable(QString("%1x%2: %3, with %4 high: %5")
+                                    .arg(available.Width)
+                                    .arg(available.Height)
+                                    .arg(a.ClientSize.Height)
+                                    .arg(taller)
+                                    .arg(other.ClientSize.Height)));
+        }
+    }
 }
 
 void TestArrangement::compactKeepsNamesCaptionsAndTabChain() {

@@ -61,15 +61,15 @@ void TForm1::resizeEvent(QResizeEvent*) {
         if (width() > room.width() || height() > room.height())
             QTimer::singleShot(0, this, &TForm1::placeOnScreen);
     }
-    const QSize design = bitorama::DesignedClientSize;
+    const QSize design = arrangedClientSize();
+    const int barHeight = arrangedStatusBarHeight();
     if (Scroller_ == nullptr && width() >= design.width() && height() >= design.height()) {
-        StatusBar1->setGeometry(0, height() - bitorama::StatusBarHeight, width(),
-                                bitorama::StatusBarHeight);
+        StatusBar1->setGeometry(0, height() - barHeight, width(), barHeight);
         return;
     }
     if (Scroller_ == nullptr)
-        Scroller_ = new TFormScroller(this, Panel1, Panel1->pos(),
-                                      design - QSize(0, bitorama::StatusBarHeight), StatusBar1);
+        Scroller_ = new TFormScroller(this, Panel1, Panel1->pos(), design - QSize(0, barHeight),
+                                      StatusBar1);
     Scroller_->layout();
 }
 
@@ -95,16 +95,17 @@ void TForm1::moveEvent(QMoveEvent* event) {
         placeOnScreen();
 }
 
-// The window opens whole inside the available area of its screen, at its
-// designed place and size wherever they fit (form_fit.h).
+// The window opens whole inside the available area of its screen, in the
+// arrangement the room calls for, at its designed place and size wherever
+// they fit (form_fit.h).
 void TForm1::placeOnScreen() {
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     FrameUnknown_ = frame.isNull();
+    arrangeForRoom();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const bitorama::WindowPlacement placement =
-        bitorama::PlaceWindow(screen()->availableGeometry(), frame,
-                              {bitorama::DesignedFrameTopLeft, bitorama::DesignedClientSize,
-                               bitorama::StatusBarHeight, extent});
+    const bitorama::WindowPlacement placement = bitorama::PlaceWindow(
+        screen()->availableGeometry(), frame,
+        {bitorama::DesignedFrameTopLeft, arrangedClientSize(), arrangedStatusBarHeight(), extent});
     if (placement.clientSize != size())
         resize(placement.clientSize);
     if (placement.framePosition != pos())

@@ -106,9 +106,9 @@ const Arrangement& DescribedArrangement();
 // The compact arrangement for a client area of the given width, and of the
 // given height where it is positive: the bit row in 8, 16 or 32 columns,
 // whichever of those that fit the height gives the largest bit buttons (the
-// fewer columns where they are alike); where none fits, or no height is
-// given, the one with the largest buttons. Its width is the available width (at least
-// CompactMinimumWidth).
+// fewer columns where they are alike); where none fits, the least tall, and
+// where no height is given, the one with the largest buttons. Its width is
+// the available width (at least CompactMinimumWidth).
 Arrangement CompactArrangement(Size available);
 
 // Whether the described arrangement fits a client area of this size.
