@@ -572,7 +572,7 @@ bool DescribedArrangementFits(Size available) {
     return available.Width >= design.Width && available.Height >= design.Height;
 }
 
-Arrangement CompactArrangement(Size available) {
+Arrangement CompactArrangement(Size available, WhenTooTall tooTall) {
     const int width = std::max(available.Width, CompactMinimumWidth);
     Arrangement best;
     int bestSide = 0;
@@ -586,11 +586,13 @@ Arrangement CompactArrangement(Size available) {
         const bool fits = available.Height <= 0 || candidate.ClientSize.Height <= available.Height;
         // Fitting the height comes first; then the larger buttons, and for
         // buttons alike the fewer columns. Where none fits a given height,
-        // the least tall, which leaves the least to scroll.
+        // the larger buttons again, or the least tall, which leaves the
+        // least to scroll.
+        const bool larger = side > bestSide;
         const bool shorter = candidate.ClientSize.Height < best.ClientSize.Height;
-        const bool better = best.Controls.empty() || (fits && !bestFits) ||
-                            (fits && bestFits && side > bestSide) ||
-                            (!fits && !bestFits && shorter);
+        const bool better =
+            best.Controls.empty() || (fits && !bestFits) || (fits && bestFits && larger) ||
+            (!fits && !bestFits && (tooTall == WhenTooTall::LeastTall ? shorter : larger));
         if (better) {
             best = std::move(candidate);
             bestSide = side;

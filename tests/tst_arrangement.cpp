@@ -272,11 +272,15 @@ void TestArrangement::compactFitsTheLaptopHeights() {
 }
 
 // Where no row count fits the height, the window scrolls: as little as any
-// of them allows, not the tallest with the largest buttons.
+// of them allows, not the tallest with the largest buttons, which the page
+// keeps.
 void TestArrangement::compactTooTallForTheHeightIsTheLeastTall() {
     for (const Size available : {Size{636, 476}, Size{958, 400}, Size{1536, 396}}) {
-        const Arrangement a = CompactArrangement(available);
+        const Arrangement a = CompactArrangement(available, WhenTooTall::LeastTall);
         QVERIFY(a.ClientSize.Height > available.Height);
+        const Arrangement page = CompactArrangement(available);
+        QCOMPARE(page.Bits[0].Button.Width,
+                 CompactArrangement({available.Width, 0}).Bits[0].Button.Width);
         for (const int taller : {available.Height + 1, available.Height * 2, 0}) {
             const Arrangement other = CompactArrangement({available.Width, taller});
             QVERIFY2(a.ClientSize.Height <= other.ClientSize.Height,

@@ -129,13 +129,17 @@ void TForm1::arrangeForRoom() {
     }
     // The room the form has at this zoom, in its own unscaled pixels.
     bitorama::Size unscaled{room.width() * 100 / Zoom_, room.height() * 100 / Zoom_};
-    bitorama::Arrangement chosen = bitorama::ChooseArrangement(unscaled);
+    // Where no arrangement fits the room, the one that leaves least to scroll.
+    constexpr auto LeastTall = bitorama::WhenTooTall::LeastTall;
+    bitorama::Arrangement chosen = bitorama::DescribedArrangementFits(unscaled)
+                                       ? bitorama::DescribedArrangement()
+                                       : bitorama::CompactArrangement(unscaled, LeastTall);
     if (chosen.ClientSize.Height > unscaled.Height) {
         // Taller than the room: it scrolls down, and the vertical scroll
         // bar takes its width from the room, so that nothing scrolls sideways.
         const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         unscaled.Width -= (extent * 100 + Zoom_ - 1) / Zoom_;
-        chosen = bitorama::CompactArrangement(unscaled);
+        chosen = bitorama::CompactArrangement(unscaled, LeastTall);
     }
     if (Zoom_ != 100)
         chosen = bitorama::ScaledArrangement(chosen, Zoom_);
