@@ -58,7 +58,10 @@ void TForm1::resizeEvent(QResizeEvent*) {
         const QMargins frame =
             windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
         const QSize room = screen()->availableGeometry().size().shrunkBy(frame);
-        if (width() > room.width() || height() > room.height())
+        // Nor may the controls stay arranged for more room than the frame,
+        // once known, leaves them.
+        if (width() > room.width() || height() > room.height() ||
+            arrangedClientSize().width() > room.width())
             QTimer::singleShot(0, this, &TForm1::placeOnScreen);
     }
     const QSize design = arrangedClientSize();
