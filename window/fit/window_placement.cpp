@@ -1,5 +1,7 @@
 #include "window_placement.h"
 
+#include <QScreen>
+
 #include <algorithm>
 #include <cmath>
 
@@ -105,6 +107,15 @@ Axes axesOf(const QRect& workArea, const QMargins& frame, const ScreenScale& sca
 
 } // namespace
 
+ScreenScale ScaleOf(const QScreen& screen) {
+    return {screen.devicePixelRatio(), screen.geometry().topLeft()};
+}
+
+QSize ClientRoom(const QRect& workArea, const QMargins& frame, const ScreenScale& scale) {
+    const Axes axes = axesOf(workArea, frame, scale);
+    return {axes.x.room(), axes.y.room()};
+}
+
 bool FrameInside(const QRect& workArea, const QMargins& frame, const QRect& client,
                  const ScreenScale& scale) {
     const Axes axes = axesOf(workArea, frame, scale);
@@ -121,7 +132,7 @@ WindowPlacement PlaceWindow(const QRect& workArea, const QMargins& frame,
 
     // The largest client area whose frame fits, and the scroll bars it needs.
     const Axes axes = axesOf(workArea, frame, scale);
-    const QSize room(axes.x.room(), axes.y.room());
+    const QSize room = ClientRoom(workArea, frame, scale);
     const QSize content(designed.width(), designed.height() - design.statusBarHeight);
     const ScrollBarNeed need =
         NeededScrollBars(room, content, design.statusBarHeight, design.scrollBarExtent);

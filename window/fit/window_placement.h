@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
+
 namespace bitorama {
 
 // Which scroll bars a client area of the given size needs to show a
@@ -44,6 +46,13 @@ struct ScreenScale {
     double factor = 1.0;
     QPoint origin;
 };
+
+// The scale of a screen as Qt maps it.
+ScreenScale ScaleOf(const QScreen& screen);
+
+// The largest client area whose frame fits into the work area, reckoned in
+// device pixels as PlaceWindow does.
+QSize ClientRoom(const QRect& workArea, const QMargins& frame, const ScreenScale& scale = {});
 
 // Whether the window manager's frame around a client area (geometry and
 // margins as Qt reports them) lies whole inside the work area in device

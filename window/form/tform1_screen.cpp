@@ -58,18 +58,21 @@ void TForm1::resizeEvent(QResizeEvent*) {
         const QMargins frame =
             windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
         const QSize room = screen()->availableGeometry().size().shrunkBy(frame);
-        if (width() > room.width() || height() > room.height())
+        // Nor may the controls stay arranged for more room than the frame,
+        // once known, leaves them.
+        if (width() > room.width() || height() > room.height() ||
+            arrangedClientSize().width() > room.width())
             QTimer::singleShot(0, this, &TForm1::placeOnScreen);
     }
-    const QSize design = bitorama::DesignedClientSize;
+    const QSize design = arrangedClientSize();
+    const int barHeight = arrangedStatusBarHeight();
     if (Scroller_ == nullptr && width() >= design.width() && height() >= design.height()) {
-        StatusBar1->setGeometry(0, height() - bitorama::StatusBarHeight, width(),
-                                bitorama::StatusBarHeight);
+        StatusBar1->setGeometry(0, height() - barHeight, width(), barHeight);
         return;
     }
     if (Scroller_ == nullptr)
-        Scroller_ = new TFormScroller(this, Panel1, Panel1->pos(),
-                                      design - QSize(0, bitorama::StatusBarHeight), StatusBar1);
+        Scroller_ = new TFormScroller(this, Panel1, Panel1->pos(), design - QSize(0, barHeight),
+                                      StatusBar1);
     Scroller_->layout();
 }
 
@@ -84,10 +87,6 @@ namespace {
 constexpr int LookInterval = 50; // ms
 constexpr int SettledLooks = 10;
 constexpr int OpeningLooks = 200;
-
-bitorama::ScreenScale scaleOf(const QScreen* screen) {
-    return {screen->devicePixelRatio(), screen->geometry().topLeft()};
-}
 
 } // namespace
 
@@ -108,7 +107,7 @@ void TForm1::showEvent(QShowEvent* event) {
         const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
         const QRect client = window != nullptr ? window->geometry() : geometry();
         if (!bitorama::FrameInside(screen()->availableGeometry(), frame, client,
-                                   scaleOf(screen()))) {
+                                   bitorama::ScaleOf(*screen()))) {
             placeOnScreen();
             settled = 0;
         } else if (!frame.isNull()) {
@@ -122,18 +121,18 @@ void TForm1::showEvent(QShowEvent* event) {
     watch->start();
 }
 
-// The window opens whole inside the available area of its screen, at its
-// designed place and size wherever they fit (form_fit.h), counted in device
-// pixels (window_placement.h).
+// The window opens whole inside the available area of its screen, in the
+// arrangement the room calls for, at its designed place and size wherever
+// they fit (form_fit.h), counted in device pixels (window_placement.h).
 void TForm1::placeOnScreen() {
     QWindow* window = windowHandle();
     const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
+    arrangeForRoom();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const bitorama::WindowPlacement placement =
-        bitorama::PlaceWindow(screen()->availableGeometry(), frame,
-                              {bitorama::DesignedFrameTopLeft, bitorama::DesignedClientSize,
-                               bitorama::StatusBarHeight, extent},
-                              scaleOf(screen()));
+    const bitorama::WindowPlacement placement = bitorama::PlaceWindow(
+        screen()->availableGeometry(), frame,
+        {bitorama::DesignedFrameTopLeft, arrangedClientSize(), arrangedStatusBarHeight(), extent},
+        bitorama::ScaleOf(*screen()));
     const QRect client(placement.framePosition + QPoint(frame.left(), frame.top()),
                        placement.clientSize);
     if (client != geometry()) {
