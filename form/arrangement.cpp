@@ -580,7 +580,7 @@ bool DescribedArrangementFits(Size available) {
     return available.Width >= design.Width && available.Height >= design.Height;
 }
 
-Arrangement CompactArrangement(Size available) {
+Arrangement CompactArrangement(Size available, WhenTooTall tooTall) {
     const int width = std::max(available.Width, CompactMinimumWidth);
     Arrangement best;
     int bestSide = 0;
@@ -593,9 +593,14 @@ Arrangement CompactArrangement(Size available) {
         Arrangement candidate = builder.build();
         const bool fits = available.Height <= 0 || candidate.ClientSize.Height <= available.Height;
         // Fitting the height comes first; then the larger buttons, and for
-        // buttons alike the more columns, which make the lower form.
+        // buttons alike the more columns, which make the lower form. Where
+        // none fits a given height, the larger buttons again, or the least
+        // tall, which leaves the least to scroll.
+        const bool asLarge = side >= bestSide;
+        const bool shorter = candidate.ClientSize.Height < best.ClientSize.Height;
         const bool better =
-            best.Controls.empty() || (fits && !bestFits) || (fits == bestFits && side >= bestSide);
+            best.Controls.empty() || (fits && !bestFits) || (fits && bestFits && asLarge) ||
+            (!fits && !bestFits && (tooTall == WhenTooTall::LeastTall ? shorter : asLarge));
         if (better) {
             best = std::move(candidate);
             bestSide = side;

@@ -201,11 +201,14 @@ ParsedNumber ParseDecimal(std::string_view text, const std::vector<Character>& t
     for (std::size_t i = 0; i < t.size(); ++i) {
         const long c = t[i].codePoint;
         if (!IsDecimalDigit(c) && c != ',' && !IsGroupSeparator(c)) {
-            if (const std::optional<ParsedNumber> words = ParseGroupWords(text)) {
-                return *words;
-            }
+            // Letters alone are never the window's number word, which has
+            // digits in every group, even where they name the same groups
+            // ("zwei Millionen").
             if (LooksSpelledOut(text)) {
                 return Refused(NumberRefusal::NumberWord);
+            }
+            if (const std::optional<ParsedNumber> words = ParseGroupWords(text)) {
+                return *words;
             }
             return Refused(NumberRefusal::NotANumber, std::string(t[i].bytes), i + 1);
         }

@@ -25,6 +25,7 @@ bitorama_web_packages=(emscripten python3-fonttools python3-brotli nodejs fontco
 # What the tests add (scripts/test).
 bitorama_test_packages=(
     xvfb xdotool x11-utils # tst_startup: the window's class and icon on a private X server
+    openbox                # tst_window_manager: the window framed by a real window manager
     fonts-dejavu-core      # a sans face other than Liberation for the window tests
     desktop-file-utils appstream file # data/: desktop entry, metainfo, icon sizes
     dpkg-dev lintian                  # data/: the Debian package and lintian on it
@@ -33,6 +34,10 @@ bitorama_test_packages=(
 )
 # npm for the browser drivers; a Node from outside Debian brings its own.
 command -v npm >/dev/null 2>&1 || bitorama_test_packages+=(npm)
+
+# What the fuzz targets add (scripts/fuzz): clang and its libFuzzer and
+# sanitizer runtimes (the release's default clang), and Qt for the command line.
+bitorama_fuzz_packages=(clang libclang-rt-dev)
 
 # What the benchmarks add (bench/run.sh): Xvfb for the xcb figures, valgrind
 # for the instructions to the first frame.

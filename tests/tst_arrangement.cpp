@@ -86,6 +86,7 @@ private slots:
     void compactFitsTheLaptopHeights();
     void compactWithoutHeightIsAsLowAsItsButtonsAllow_data();
     void compactWithoutHeightIsAsLowAsItsButtonsAllow();
+    void compactTooTallForTheHeightIsTheLeastTall();
     void compactKeepsNamesCaptionsAndTabChain();
     void compactTextColoursAreReadable();
     void wrappingTextsHaveRoomForTheirLongestText();
@@ -293,6 +294,29 @@ void TestArrangement::compactWithoutHeightIsAsLowAsItsButtonsAllow() {
     const Arrangement a = CompactArrangement({width, 0});
     QCOMPARE(a.BitColumnsPerRow, columns);
     QCOMPARE(a.Bits[0].Button.Width, side);
+}
+
+// Where no row count fits the height, the window scrolls: as little as any
+// of them allows, not the tallest with the largest buttons, which the page
+// keeps.
+void TestArrangement::compactTooTallForTheHeightIsTheLeastTall() {
+    for (const Size available : {Size{636, 476}, Size{958, 400}, Size{1536, 396}}) {
+        const Arrangement a = CompactArrangement(available, WhenTooTall::LeastTall);
+        QVERIFY(a.ClientSize.Height > available.Height);
+        const Arrangement page = CompactArrangement(available);
+        QCOMPARE(page.Bits[0].Button.Width,
+                 CompactArrangement({available.Width, 0}).Bits[0].Button.Width);
+        for (const int taller : {available.Height + 1, available.Height * 2, 0}) {
+            const Arrangement other = CompactArrangement({available.Width, taller});
+            QVERIFY2(a.ClientSize.Height <= other.ClientSize.Height,
+                     qPrintable(QString("%1x%2: %3, with %4 high: %5")
+                                    .arg(available.Width)
+                                    .arg(available.Height)
+                                    .arg(a.ClientSize.Height)
+                                    .arg(taller)
+                                    .arg(other.ClientSize.Height)));
+        }
+    }
 }
 
 void TestArrangement::compactKeepsNamesCaptionsAndTabChain() {

@@ -401,6 +401,15 @@ void TestPaste::parse_data() {
         << QByteArray("Eine Million zweihunderttausend") << "NumberWord";
     QTest::newRow("largest number word written out")
         << QByteArray::fromStdString(SpelledOutNumber(Largest)) << "NumberWord";
+    // Written out, the plural group names are those of the window's number
+    // word; letters alone are still a number word, not a misplaced group.
+    QTest::newRow("number word written out, a group name of the window's")
+        << QByteArray("zwei Millionen") << "NumberWord";
+    QTest::newRow("number word written out, found by fuzzing")
+        << QByteArray("dreihundertfünfundachtzig Millionen "
+                      "achthundertfünfundsiebzigtausendneunhundertachtundsechzig")
+        << "NumberWord";
+    QTest::newRow("group name alone") << QByteArray("Tausend") << "NumberWord";
 
     QTest::newRow("group name missing")
         << QByteArray("1 Millionen 000 000") << "WordOutOfPlace [Millionen] @3";
@@ -706,6 +715,7 @@ void TestPaste::copiedFormsReadBack_data() {
         {"777.777.777.777.777.777, the longest words", 777777777777777777},
         {"2^62", qint64(1) << 62},
         {"2^63 - 1", Largest},
+        {"385.875.968, written out with a plural group name", 385875968},
     };
     for (const auto& row : values) {
         QTest::newRow(row.name) << row.value;

@@ -205,9 +205,13 @@ void FitOnThisScreen::opensWholeInsideTheAvailableArea() {
                             .arg(available.height())));
 
     const QByteArray expected = qgetenv("BITORAMA_EXPECT_BARS");
+    // A screen that does not hold the described form gets the compact one.
+    const bool compact = qgetenv("BITORAMA_EXPECT_ARRANGEMENT") == "compact";
+    QCOMPARE(form.arrangement().Kind,
+             compact ? bitorama::ArrangementKind::Compact : bitorama::ArrangementKind::Described);
     QCOMPARE(showing(scrollBar(form, Qt::Horizontal)), expected.contains('h'));
     QCOMPARE(showing(scrollBar(form, Qt::Vertical)), expected.contains('v'));
-    if (expected.isEmpty()) {
+    if (expected.isEmpty() && !compact) {
         // Nothing differs from the design, and nothing was added for it.
         QCOMPARE(form.size(), Design);
         QCOMPARE(form.pos(), DesignedPosition);
@@ -218,7 +222,8 @@ void FitOnThisScreen::opensWholeInsideTheAvailableArea() {
         // As much of the design as the screen allows: where a dimension has
         // no scroll bar, the whole design fits in it.
         if (!expected.contains('v'))
-            QCOMPARE(visibleContent(form).height(), 450);
+            QCOMPARE(visibleContent(form).height(),
+                     form.arrangement().ClientSize.Height - form.StatusBar1->height());
         QVERIFY(!visibleContent(form).intersects(form.StatusBar1->geometry()));
     }
     // Whatever was scrolled to at start, the focus is in view.
@@ -463,32 +468,43 @@ void TestWindowFit::fitsTheScreen_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("scale");
     QTest::addColumn<QString>("bars");
+    QTest::addColumn<QString>("arrangement");
 
     QTest::newRow("1366x768") << QSize(1366, 768) << "1"
-                              << "h";
+                              << ""
+                              << "compact";
     QTest::newRow("1280x800") << QSize(1280, 800) << "1"
-                              << "h";
+                              << ""
+                              << "compact";
     QTest::newRow("1024x768") << QSize(1024, 768) << "1"
-                              << "h";
+                              << ""
+                              << "compact";
     QTest::newRow("1920x1080, as designed") << QSize(1920, 1080) << "1"
-                                            << "";
+                                            << ""
+                                            << "described";
     QTest::newRow("1920x1080 at 125 %") << QSize(1920, 1080) << "1.25"
-                                        << "h";
+                                        << ""
+                                        << "compact";
     QTest::newRow("1920x1080 at 150 %") << QSize(1920, 1080) << "1.5"
-                                        << "h";
+                                        << ""
+                                        << "compact";
     QTest::newRow("3840x2160 at 200 %") << QSize(3840, 2160) << "2"
-                                        << "";
-    QTest::newRow("640x480, both ways") << QSize(640, 480) << "1"
-                                        << "hv";
-    QTest::newRow("1540x400, the vertical bar calls for the horizontal one")
-        << QSize(1540, 400) << "1"
-        << "hv";
+                                        << ""
+                                        << "described";
+    // Below the compact form's own height the client area scrolls.
+    QTest::newRow("640x480, below the compact form's height") << QSize(640, 480) << "1"
+                                                              << "v"
+                                                              << "compact";
+    QTest::newRow("1540x400, below the compact form's height") << QSize(1540, 400) << "1"
+                                                               << "v"
+                                                               << "compact";
 }
 
 void TestWindowFit::fitsTheScreen() {
     QFETCH(QSize, screen);
     QFETCH(QString, scale);
     QFETCH(QString, bars);
+    QFETCH(QString, arrangement);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -506,6 +522,7 @@ void TestWindowFit::fitsTheScreen() {
     environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName());
     environment.insert("QT_SCALE_FACTOR", scale);
     environment.insert("BITORAMA_EXPECT_BARS", bars);
+    environment.insert("BITORAMA_EXPECT_ARRANGEMENT", arrangement);
     runChild(environment);
 }
 

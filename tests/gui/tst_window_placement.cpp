@@ -1,6 +1,7 @@
 // Where the window opens and which scroll bars it needs, for work areas and
 // window-manager frames no test platform reports: the offscreen platform and
-// a bare X server give windows no frame.
+// a bare X server give windows no frame. (tst_window_manager starts the
+// program under a real window manager.)
 
 #include "window_placement.h"
 
@@ -9,6 +10,11 @@
 Q_DECLARE_METATYPE(QMargins)
 
 namespace {
+
+// Qt's rounding of a device length or a logical coordinate.
+int qtRounded(double value) {
+    return qRound(value);
+}
 
 constexpr int StatusBar = 19;
 constexpr int Extent = 16;
@@ -23,6 +29,8 @@ class TestWindowPlacement : public QObject {
 private slots:
     void placesTheFrameInsideTheWorkArea_data();
     void placesTheFrameInsideTheWorkArea();
+    void placesTheFrameInsideOnScaledScreens_data();
+    void placesTheFrameInsideOnScaledScreens();
     void scrollBarsCallForEachOther_data();
     void scrollBarsCallForEachOther();
 };
@@ -68,6 +76,79 @@ void TestWindowPlacement::placesTheFrameInsideTheWorkArea() {
     QCOMPARE(placement.clientSize, clientSize);
     // The whole frame lies inside the work area.
     QVERIFY(workArea.contains(QRect(placement.framePosition, clientSize.grownBy(frame))));
+}
+
+// A screen and a frame in device pixels, as the window manager draws them,
+// reported to the program the way Qt reports them at a scale factor: every
+// length divided by the factor and rounded. The frame the placement leads to
+// is checked in device pixels.
+void TestWindowPlacement::placesTheFrameInsideOnScaledScreens_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QRect>("deviceFrame"); // empty: only whole inside
+
+    const QMargins openbox(1, 20, 1, 5);
+    const QMargins xfwm4(5, 29, 5, 5);
+    QTest::newRow("1920x1080 at 100 %: as designed")
+        << QSize(1920, 1080) << openbox << 1.0 << QRect(70, 233, 1535, 494);
+    // The sides' single pixels read as 1 logical pixel each, the bottom's 5
+    // as 3 (2.5 rounded up): the frame is placed with 2 and 6 device pixels
+    // and the work area taken as 2559 wide, for a width of 1280 logical
+    // pixels may stand for 2559 device pixels as well.
+    QTest::newRow("2560x1440 at 200 %, openbox")
+        << QSize(2560, 1440) << openbox << 2.0 << QRect(1, 442, 2556, 995);
+    QTest::newRow("2560x1440 at 200 %, xfwm4")
+        << QSize(2560, 1440) << xfwm4 << 2.0 << QRect(1, 433, 2556, 1004);
+    // The designed frame position with the frame's 2 logical pixels at the
+    // side: the client area at 71 logical, 142 device pixels.
+    QTest::newRow("3840x2160 at 200 %: as designed")
+        << QSize(3840, 2160) << openbox << 2.0 << QRect(141, 466, 3068, 963);
+    // 1 device pixel is 0 logical ones: still counted as up to 1.
+    QTest::newRow("3840x2160 at 300 %: the sides read as no frame")
+        << QSize(3840, 2160) << openbox << 3.0 << QRect();
+    QTest::newRow("1024x768 at 300 %") << QSize(1024, 768) << openbox << 3.0 << QRect();
+    // 1366 / 1.75 = 780.6: 781 logical pixels, 1366.75 device pixels.
+    QTest::newRow("1366x768 at 175 %: the screen's width rounded up")
+        << QSize(1366, 768) << openbox << 1.75 << QRect();
+    QTest::newRow("1366x768 at 150 %") << QSize(1366, 768) << openbox << 1.5 << QRect();
+    QTest::newRow("1366x768 at 125 %") << QSize(1366, 768) << xfwm4 << 1.25 << QRect();
+    QTest::newRow("1920x1080 at 125 %") << QSize(1920, 1080) << openbox << 1.25 << QRect();
+    QTest::newRow("1920x1080 at 150 %") << QSize(1920, 1080) << xfwm4 << 1.5 << QRect();
+    QTest::newRow("2560x1440 at 175 %") << QSize(2560, 1440) << openbox << 1.75 << QRect();
+    QTest::newRow("1024x768 at 100 %: moved sideways only")
+        << QSize(1024, 768) << openbox << 1.0 << QRect(0, 233, 1024, 510);
+}
+
+void TestWindowPlacement::placesTheFrameInsideOnScaledScreens() {
+    QFETCH(QSize, screen);
+    QFETCH(QMargins, frame);
+    QFETCH(double, factor);
+    QFETCH(QRect, deviceFrame);
+
+    const auto logical = [factor](int device) { return qtRounded(device / factor); };
+    const auto device = [factor](int logical) { return qtRounded(logical * factor); };
+    const QRect workArea(0, 0, logical(screen.width()), logical(screen.height()));
+    const QMargins reported(logical(frame.left()), logical(frame.top()), logical(frame.right()),
+                            logical(frame.bottom()));
+
+    const bitorama::WindowPlacement placement =
+        bitorama::PlaceWindow(workArea, reported, Design, {factor, QPoint()});
+    const QPoint client = placement.framePosition + QPoint(reported.left(), reported.top());
+    const QRect onScreen =
+        QRect(device(client.x()), device(client.y()), device(placement.clientSize.width()),
+              device(placement.clientSize.height()))
+            .marginsAdded(frame);
+    QVERIFY2(QRect(QPoint(0, 0), screen).contains(onScreen),
+             qPrintable(QString("frame %1,%2 %3x%4")
+                            .arg(onScreen.x())
+                            .arg(onScreen.y())
+                            .arg(onScreen.width())
+                            .arg(onScreen.height())));
+    QVERIFY(bitorama::FrameInside(workArea, reported, QRect(client, placement.clientSize),
+                                  {factor, QPoint()}));
+    if (!deviceFrame.isEmpty())
+        QCOMPARE(onScreen, deviceFrame);
 }
 
 void TestWindowPlacement::scrollBarsCallForEachOther_data() {

@@ -22,7 +22,8 @@ constexpr int Leftmost = TBitRow::Count - 1;
 } // namespace
 
 TBitRow::TBitRow(const QFont& base, const QFont& exponent, QWidget* parent)
-    : QWidget(parent), Buttons_(new QButtonGroup(this)), BaseFont_(base), ExponentFont_(exponent) {
+    : QWidget(parent), Buttons_(new QButtonGroup(this)), BaseFont_(base), ExponentFont_(exponent),
+      LabelColour_(bitorama::ColourOf(bitorama::PowerLabelColour)) {
     bitorama::InstallAccessibleControls(); // before the first shape, and for the row itself
     setObjectName(QStringLiteral("BitRow"));
     Buttons_->setExclusive(false);
@@ -81,6 +82,39 @@ QRect TBitRow::powerLabelRect(int index) const {
     return PowerLabels_[static_cast<std::size_t>(index)];
 }
 
+void TBitRow::placeColumns(const std::array<bitorama::PlacedBit, Count>& columns,
+                           const QFont& button, const QFont& base, const QFont& exponent,
+                           const QColor& labelColour) {
+    BaseFont_ = base;
+    ExponentFont_ = exponent;
+    LabelColour_ = labelColour;
+    // The row covers the columns' band only, from the highest indicator or
+    // label down, so that it takes no clicks meant for the controls above
+    // it (the number band of the compact arrangement).
+    int top = columns[0].Indicator.Top;
+    for (const bitorama::PlacedBit& column : columns)
+        top = std::min(
+            {top, column.Indicator.Top, column.Button.Top, column.Base.Y, column.Exponent.Y});
+    const QPoint offset(0, -top);
+    const QSize baseExtent = bitorama::TextExtent(base, bitorama::TextOf(bitorama::BaseText));
+    int bottom = 0;
+    for (const bitorama::PlacedBit& column : columns) {
+        const auto n = static_cast<std::size_t>(column.Position);
+        Shapes_[n]->setGeometry(bitorama::RectOf(column.Indicator).translated(offset));
+        QPushButton* b = this->button(column.Position);
+        b->setFont(button);
+        b->setGeometry(bitorama::RectOf(column.Button).translated(offset));
+        PowerLabels_[n] = QRect(bitorama::PointOf(column.Base) + offset, baseExtent);
+        PowerLabels_[Count + n] =
+            QRect(bitorama::PointOf(column.Exponent) + offset,
+                  bitorama::TextExtent(exponent, QString::number(column.Position)));
+        bottom = std::max({bottom, PowerLabels_[n].bottom(), PowerLabels_[Count + n].bottom(),
+                           b->geometry().bottom(), Shapes_[n]->geometry().bottom()});
+    }
+    setGeometry(0, top, parentWidget() != nullptr ? parentWidget()->width() : width(), bottom + 1);
+    update();
+}
+
 const QFont& TBitRow::powerLabelFont(int index) const {
     return index < Count ? BaseFont_ : ExponentFont_;
 }
@@ -101,7 +135,7 @@ void TBitRow::paintEvent(QPaintEvent* event) {
         if (event->region().intersects(shape->circleRect()))
             shape->paint(painter);
     }
-    painter.setPen(bitorama::ColourOf(bitorama::PowerLabelColour));
+    painter.setPen(LabelColour_);
     qreal ascent = 0;
     for (int i = 0; i < PowerLabelCount; ++i) {
         if (i % Count == 0) {

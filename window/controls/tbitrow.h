@@ -4,10 +4,11 @@
 // column is, from top to bottom, the position's indicator, its bit button, a
 // red "2" and the position raised beside it.
 //
-// The row lies at the group box's origin, so every column keeps the
-// coordinates it has in the group box's client area; it covers only the band
-// the columns occupy. The buttons are widgets of their own; the row paints
-// the 63 indicators and the 126 power labels ("2" and its exponent) itself.
+// As built, the row lies at the group box's origin, so every column keeps
+// the coordinates it has in the group box's client area; it covers only the
+// band the columns occupy. Placed anew for another arrangement of the form,
+// it starts at its highest column, below the controls above it. The buttons are widgets of their
+// own; the row paints the 63 indicators and the 126 power labels ("2" and its exponent) itself.
 // Each indicator is an object of its own (TBitShape), and each label is
 // reported to assistive technology as a label of its own, children of the
 // row (accessibility.h). The row owns what belongs to the columns alone:
@@ -16,6 +17,9 @@
 // screen reader announces for a position. What a position shows is the
 // window's to decide: the row reports clicks and takes the fill to show.
 
+#include "form/arrangement.h"
+
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -48,6 +52,13 @@ public:
     QRect powerLabelRect(int index) const;
     const QFont& powerLabelFont(int index) const;
 
+    // Places the columns anew, as an arrangement of the form gives them (in
+    // GroupBox1's client area), with the faces of the buttons' captions and
+    // of the power labels and the labels' colour. The row then covers just
+    // the band of its columns, from the highest to the lowest.
+    void placeColumns(const std::array<bitorama::PlacedBit, Count>& columns, const QFont& button,
+                      const QFont& base, const QFont& exponent, const QColor& labelColour);
+
     // Fills the position's indicator and names its state for assistive
     // technology.
     void showState(int position, const QColor& fill, bool set);
@@ -67,5 +78,6 @@ private:
     std::array<TBitShape*, Count> Shapes_{};
     QFont BaseFont_;
     QFont ExponentFont_;
+    QColor LabelColour_;
     std::array<QRect, PowerLabelCount> PowerLabels_{};
 };

@@ -26,6 +26,8 @@ public:
     // The row that paints the indicator, and its box there.
     QWidget* parentWidget() const;
     QRect geometry() const { return Box_; }
+    // A new box, when the row is arranged anew; the row repaints itself.
+    void setGeometry(const QRect& box) { Box_ = box; }
 
     QColor brushColor() const { return BrushColor_; }
     void setBrushColor(const QColor& colour);

@@ -39,6 +39,11 @@ void TStatusBar::setPanelText(int index, const QString& text) {
     Panels_.at(index)->setText(text);
 }
 
+void TStatusBar::setPanelRects(const QList<QRect>& rects) {
+    Rects_ = rects;
+    placePanels();
+}
+
 void TStatusBar::setScrollOffset(int offset) {
     if (offset == Offset_)
         return;
@@ -70,6 +75,23 @@ void TStatusBar::resizeEvent(QResizeEvent*) {
 }
 
 void TStatusBar::placePanels() {
+    if (!Rects_.isEmpty()) {
+        // Each line keeps the same gap at its top as the one-line bar.
+        for (qsizetype i = 0; i < Panels_.size() && i < Rects_.size(); ++i) {
+            QRect r = Rects_.at(i).adjusted(0, PanelTop, 0, 0).translated(-Offset_, 0);
+            if (i + 1 == Panels_.size())
+                r.setRight(std::max(r.left(), width() - 1));
+            Panels_.at(i)->setGeometry(r);
+        }
+    } else {
+        placeLine();
+    }
+    const QSize grip = Grip_->sizeHint().boundedTo(QSize(height(), height()));
+    Grip_->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(),
+                       grip.height());
+}
+
+void TStatusBar::placeLine() {
     const int panelHeight = height() - PanelTop;
     int left = -Offset_;
     for (qsizetype i = 0; i < Panels_.size(); ++i) {
@@ -78,7 +100,4 @@ void TStatusBar::placePanels() {
         Panels_.at(i)->setGeometry(left, PanelTop, panelWidth, panelHeight);
         left += panelWidth;
     }
-    const QSize grip = Grip_->sizeHint().boundedTo(QSize(height(), height()));
-    Grip_->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(),
-                       grip.height());
 }

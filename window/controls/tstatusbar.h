@@ -6,6 +6,7 @@
 // stays along the window's bottom edge.
 
 #include <QList>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -26,6 +27,11 @@ public:
     void setPanelText(int index, const QString& text);
     QSizeGrip* sizeGrip() const { return Grip_; }
 
+    // Panels at these rectangles in the bar, on as many lines as they take;
+    // the last panel still takes the rest of the bar's width. An empty list
+    // puts the panels side by side on one line, in their widths.
+    void setPanelRects(const QList<QRect>& rects);
+
     // Shows the panels from `offset` pixels on, as the client area above.
     void setScrollOffset(int offset);
     int scrollOffset() const { return Offset_; }
@@ -40,9 +46,11 @@ protected:
 
 private:
     QList<int> Widths_;
+    QList<QRect> Rects_;
     QList<QLabel*> Panels_;
     QSizeGrip* Grip_;
     int Offset_ = 0;
 
     void placePanels();
+    void placeLine();
 };

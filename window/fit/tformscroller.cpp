@@ -63,6 +63,12 @@ TFormScroller::TFormScroller(QWidget* form, QWidget* content, QPoint origin, QSi
     }
 }
 
+void TFormScroller::setContent(QPoint origin, QSize contentSize) {
+    Origin_ = origin;
+    ContentSize_ = contentSize;
+    layout();
+}
+
 void TFormScroller::layout() {
     const QSize client = Form_->size();
     const int barHeight = StatusBar_->height();
@@ -117,7 +123,9 @@ bool TFormScroller::eventFilter(QObject* watched, QEvent* event) {
             Qt::QueuedConnection);
         return false;
     }
-    if (watched == Form_ && event->type() == QEvent::Wheel) {
+    // With Ctrl the wheel zooms, which the form does itself.
+    if (watched == Form_ && event->type() == QEvent::Wheel &&
+        !static_cast<QWheelEvent*>(event)->modifiers().testFlag(Qt::ControlModifier)) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const bool sideways = wheel->angleDelta().x() != 0 || !Vertical_->isVisible();
         QScrollBar* bar = sideways ? Horizontal_ : Vertical_;

@@ -29,6 +29,9 @@ public:
     TFormScroller(QWidget* form, QWidget* content, QPoint origin, QSize contentSize,
                   TStatusBar* statusBar);
 
+    // The content arranged anew: its place and the size of its area.
+    void setContent(QPoint origin, QSize contentSize);
+
     // Places the scroll bars, the content and the status bar for the form's
     // current size; call it whenever that changes.
     void layout();

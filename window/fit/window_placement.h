@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
+
 namespace bitorama {
 
 // Which scroll bars a client area of the given size needs to show a
@@ -32,17 +34,46 @@ struct WindowDesign {
     int scrollBarExtent = 0;
 };
 
+// How the screen's logical pixels meet its device pixels: Qt multiplies a
+// window's logical geometry by `factor` about the screen's top-left corner
+// `origin` and rounds to whole device pixels, and it reports device lengths
+// (work area, frame margins) divided by `factor`, rounded to whole logical
+// pixels. A frame of 1 device pixel at factor 2 is reported as 1 logical
+// pixel, one of 5 at factor 1.5 as 3: the device pixels a logical value
+// stands for are known only within such a rounding, and a frame counted in
+// logical pixels may reach past the screen's edge by a pixel or more.
+struct ScreenScale {
+    double factor = 1.0;
+    QPoint origin;
+};
+
+// The scale of a screen as Qt maps it.
+ScreenScale ScaleOf(const QScreen& screen);
+
+// The largest client area whose frame fits into the work area, reckoned in
+// device pixels as PlaceWindow does.
+QSize ClientRoom(const QRect& workArea, const QMargins& frame, const ScreenScale& scale = {});
+
+// Whether the window manager's frame around a client area (geometry and
+// margins as Qt reports them) lies whole inside the work area in device
+// pixels, however Qt's rounding came about. A null frame is no frame.
+bool FrameInside(const QRect& workArea, const QMargins& frame, const QRect& client,
+                 const ScreenScale& scale = {});
+
 // Where the window opens: the designed frame position and client size when
 // the frame fits into the work area; otherwise a client area as large as the
 // design plus the scroll bars it then needs, no larger than the work area
 // allows once the frame is added, and a frame moved as little as needed to
-// lie inside it.
+// lie inside it. Room and distance are reckoned in device pixels, so that on
+// a scaled screen the frame lies whole inside too (at factor 1 they are the
+// logical ones); the result is in logical pixels, the client area at
+// framePosition plus the frame's top-left margins.
 struct WindowPlacement {
     QPoint framePosition;
     QSize clientSize;
     friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
 };
 WindowPlacement PlaceWindow(const QRect& workArea, const QMargins& frame,
-                            const WindowDesign& design);
+                            const WindowDesign& design, const ScreenScale& scale = {});
 
 } // namespace bitorama

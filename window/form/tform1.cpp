@@ -60,6 +60,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     connectControls();
     createSelectorKeys();
     createClipboardKeys();
+    createZoomKeys();
 
     // The button row of a picture-button form: the default button answers
     // Enter whenever the focus is not on another button, and shows it.
@@ -87,10 +88,13 @@ TForm1::~TForm1() {
 // of its name.
 void TForm1::createControls() {
     std::map<std::string_view, QWidget*, std::less<>> built;
+    Widgets_.reserve(bitorama::FormControls().size());
     for (const bitorama::Control& control : bitorama::FormControls()) {
-        built[control.Name] = control.Kind == bitorama::ControlKind::Form
-                                  ? this
-                                  : bitorama::BuildControl(control, built.at(control.Parent));
+        QWidget* widget = control.Kind == bitorama::ControlKind::Form
+                              ? this
+                              : bitorama::BuildControl(control, built.at(control.Parent));
+        built[control.Name] = widget;
+        Widgets_.push_back(widget);
     }
     for (const bitorama::Control& control : bitorama::FormControls()) {
         if (!control.Buddy.empty())

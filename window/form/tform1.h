@@ -3,11 +3,16 @@
 // Display. Every event handler hands the event to the core, which changes
 // the Display; then the window renders the Display onto its widgets,
 // setting only what changed since the last rendering. The controls sit at
-// fixed pixel positions; only the status bar follows the window's size. A
-// screen too small for the design gets a window that fits and scrolls
-// (window/fit/), and the window keeps its own light colours
+// fixed pixel positions; only the status bar follows the window's size.
+// Where they stand is an arrangement of the form (form/arrangement.h): the
+// described one wherever the screen's available area holds it, the compact
+// one otherwise, chosen again when the window moves to another screen, the
+// screen changes or the form is zoomed (Ctrl + Plus, Minus, 0, Ctrl + the
+// wheel). Only below the compact arrangement's own size does the client
+// area scroll (window/fit/). The window keeps its own light colours
 // (light_palette.h).
 
+#include "form/arrangement.h"
 #include "number_form.h"
 #include "register/bit_register.h"
 #include "register/display.h"
@@ -15,12 +20,15 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScreen;
 class TBitRow;
 class TNumberMenu;
 class TBitShape;
@@ -52,6 +60,18 @@ public:
     QString numberText(NumberForm form) const;
     // The number menu, built when first asked for; nullptr until then.
     TNumberMenu* numberMenu() const { return NumberMenu_; }
+
+    // The zoom levels in percent, and the form's: the whole form scaled,
+    // its arrangement chosen for the room the zoom leaves it.
+    static constexpr std::array<int, 11> ZoomLevels = {50,  67,  75,  80,  90, 100,
+                                                       110, 125, 150, 175, 200};
+    int zoom() const { return Zoom_; }
+    // Takes the nearest level; from 50 to 200 percent.
+    void setZoom(int percent);
+    void zoomBy(int steps);
+
+    // Where the controls stand now.
+    const bitorama::Arrangement& arrangement() const;
 
     const bitorama::NumberRegister& numberRegister() const { return Register_; }
     const bitorama::Display& display() const { return Display_; }
@@ -110,12 +130,15 @@ public:
     TBitRow* BitRow = nullptr;
     std::array<TBitShape*, bitorama::BitCount> BitShapes{};
 
+signals:
+    void zoomChanged(int percent);
+
 protected:
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -124,6 +147,20 @@ private:
     void connectControls();
     void fitStaticTexts();
     void placeOnScreen();
+    void createZoomKeys();
+    void keepInsideScreen(QWidget* box);
+    // The client area the screen's available area leaves inside the frame.
+    QSize clientRoom() const;
+    // Chooses the arrangement for the room and the zoom and places the
+    // controls by it where it differs from the one they stand in.
+    void arrangeForRoom();
+    void applyArrangement(const bitorama::Arrangement& arrangement);
+    // Arranged anew for another screen or zoom, the window resized to it and
+    // kept inside the available area.
+    void rearrange();
+    void followScreen(QScreen* screen);
+    QSize arrangedClientSize() const;
+    int arrangedStatusBarHeight() const;
     void setTabChain();
     void createSelectorKeys();
     void createClipboardKeys();
@@ -140,7 +177,15 @@ private:
     TNumberMenu* NumberMenu_ = nullptr;
     // Created the first time the client area is smaller than the design.
     TFormScroller* Scroller_ = nullptr;
-    bool Placed_ = false;       // placed on its screen when first shown
-    bool FrameUnknown_ = false; // placed before the window manager added its frame
-    bool LookPending_ = false;  // the light look is laid on again once events are handled
+    bool Placed_ = false;      // placed on its screen when first shown
+    bool LookPending_ = false; // the light look is laid on again once events are handled
+    // Every control's widget, in the rows of FormControls() (the window's
+    // own row holds the window).
+    std::vector<QWidget*> Widgets_;
+    // The arrangement the controls stand in, when it is not the described
+    // one at 100 % in which they were built.
+    std::optional<bitorama::Arrangement> Arranged_;
+    int Zoom_ = 100;
+    QMetaObject::Connection ScreenGeometry_;
+    bool ScreenFollowed_ = false;
 };

@@ -14,7 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShortcut>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <string_view>
 
@@ -78,6 +82,25 @@ void TForm1::PasteNumber(QObject*) {
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+    keepInsideScreen(box);
+}
+
+// A message box opens over the window; where the window reaches past the
+// screen's edge, or the box is larger than the screen, the box is moved and
+// bounded so that all of it stays inside the available area.
+void TForm1::keepInsideScreen(QWidget* box) {
+    const QRect room = screen()->availableGeometry();
+    const QWindow* handle = box->windowHandle();
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    const QSize size = box->size().boundedTo(room.size().shrunkBy(frame));
+    if (size != box->size())
+        box->resize(size);
+    const QSize outer = size.grownBy(frame);
+    const QPoint at = box->pos();
+    const QPoint inside(std::clamp(at.x(), room.left(), room.right() + 1 - outer.width()),
+                        std::clamp(at.y(), room.top(), room.bottom() + 1 - outer.height()));
+    if (inside != at)
+        box->move(inside);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {

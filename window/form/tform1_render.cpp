@@ -19,7 +19,10 @@
 
 namespace {
 
+// A label that wraps keeps the rectangle its arrangement gives it.
 void fitToText(QLabel* label) {
+    if (label->wordWrap())
+        return;
     label->resize(bitorama::TextExtent(label->font(), label->text()));
 }
 

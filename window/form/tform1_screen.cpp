@@ -58,20 +58,37 @@ void TForm1::resizeEvent(QResizeEvent*) {
         const QMargins frame =
             windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
         const QSize room = screen()->availableGeometry().size().shrunkBy(frame);
-        if (width() > room.width() || height() > room.height())
+        // Nor may the controls stay arranged for more room than the frame,
+        // once known, leaves them.
+        if (width() > room.width() || height() > room.height() ||
+            arrangedClientSize().width() > room.width())
             QTimer::singleShot(0, this, &TForm1::placeOnScreen);
     }
-    const QSize design = bitorama::DesignedClientSize;
+    const QSize design = arrangedClientSize();
+    const int barHeight = arrangedStatusBarHeight();
     if (Scroller_ == nullptr && width() >= design.width() && height() >= design.height()) {
-        StatusBar1->setGeometry(0, height() - bitorama::StatusBarHeight, width(),
-                                bitorama::StatusBarHeight);
+        StatusBar1->setGeometry(0, height() - barHeight, width(), barHeight);
         return;
     }
     if (Scroller_ == nullptr)
-        Scroller_ = new TFormScroller(this, Panel1, Panel1->pos(),
-                                      design - QSize(0, bitorama::StatusBarHeight), StatusBar1);
+        Scroller_ = new TFormScroller(this, Panel1, Panel1->pos(), design - QSize(0, barHeight),
+                                      StatusBar1);
     Scroller_->layout();
 }
+
+namespace {
+
+// While the window opens, the window manager frames it and places it in its
+// own time: it may report its frame only after the window was placed, with
+// no move to tell of it, or answer the placement with a geometry of its
+// own. The window is looked at this often until its frame is known and has
+// stayed inside the available area for SettledLooks looks in a row, and for
+// no longer than OpeningLooks looks.
+constexpr int LookInterval = 50; // ms
+constexpr int SettledLooks = 10;
+constexpr int OpeningLooks = 200;
+
+} // namespace
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -82,31 +99,47 @@ void TForm1::showEvent(QShowEvent* event) {
     // A window that opens scrolled shows where the keyboard focus is.
     if (Scroller_ != nullptr && focusWidget() != nullptr)
         Scroller_->ensureVisible(focusWidget());
+
+    auto* watch = new QTimer(this);
+    watch->setInterval(LookInterval);
+    connect(watch, &QTimer::timeout, this, [this, watch, looks = 0, settled = 0]() mutable {
+        const QWindow* window = windowHandle();
+        const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
+        const QRect client = window != nullptr ? window->geometry() : geometry();
+        if (!bitorama::FrameInside(screen()->availableGeometry(), frame, client,
+                                   bitorama::ScaleOf(*screen()))) {
+            placeOnScreen();
+            settled = 0;
+        } else if (!frame.isNull()) {
+            ++settled;
+        }
+        if (settled >= SettledLooks || ++looks >= OpeningLooks) {
+            watch->stop();
+            watch->deleteLater();
+        }
+    });
+    watch->start();
 }
 
-// Once the window manager has put its frame around the window, the frame
-// must lie inside the available area too; it is placed once more if not.
-void TForm1::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    if (!FrameUnknown_ || frameGeometry() == geometry())
-        return;
-    FrameUnknown_ = false;
-    if (!screen()->availableGeometry().contains(frameGeometry()))
-        placeOnScreen();
-}
-
-// The window opens whole inside the available area of its screen, at its
-// designed place and size wherever they fit (form_fit.h).
+// The window opens whole inside the available area of its screen, in the
+// arrangement the room calls for, at its designed place and size wherever
+// they fit (form_fit.h), counted in device pixels (window_placement.h).
 void TForm1::placeOnScreen() {
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    FrameUnknown_ = frame.isNull();
+    QWindow* window = windowHandle();
+    const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
+    arrangeForRoom();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const bitorama::WindowPlacement placement =
-        bitorama::PlaceWindow(screen()->availableGeometry(), frame,
-                              {bitorama::DesignedFrameTopLeft, bitorama::DesignedClientSize,
-                               bitorama::StatusBarHeight, extent});
-    if (placement.clientSize != size())
-        resize(placement.clientSize);
-    if (placement.framePosition != pos())
-        move(placement.framePosition);
+    const bitorama::WindowPlacement placement = bitorama::PlaceWindow(
+        screen()->availableGeometry(), frame,
+        {bitorama::DesignedFrameTopLeft, arrangedClientSize(), arrangedStatusBarHeight(), extent},
+        bitorama::ScaleOf(*screen()));
+    const QRect client(placement.framePosition + QPoint(frame.left(), frame.top()),
+                       placement.clientSize);
+    if (client != geometry()) {
+        setGeometry(client);
+    } else if (window != nullptr && !frame.isNull() && window->geometry() != client) {
+        // Qt took an earlier request for done, but the window manager kept
+        // the window where it was.
+        window->setGeometry(client);
+    }
 }

@@ -4,6 +4,7 @@
 #include "qt_texts.h"
 #include "startup.h"
 #include "tform1.h"
+#include "zoom_setting.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ int RunProgram(int& argc, char* argv[]) {
     InstallQtGermanTexts(app);
     DisplayOpened();
     TForm1 Form1;
+    RememberZoom(Form1);
     SetWindowIconAfterFirstFrame(Form1);
     Form1.show();
     return app.exec();

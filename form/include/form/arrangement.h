@@ -103,13 +103,19 @@ inline constexpr int CompactMinimumWidth = 320;
 // The form as drawn.
 const Arrangement& DescribedArrangement();
 
+// What the compact arrangement does where no row count fits the height: a
+// page that scrolls anyway keeps the largest bit buttons; a window, whose
+// scroll bars are a last resort, takes the least tall rows.
+enum class WhenTooTall { LargestButtons, LeastTall };
+
 // The compact arrangement for a client area of the given width, and of the
 // given height where it is positive: the bit row in 8, 16 or 32 columns,
 // whichever of those that fit the height gives the largest bit buttons (the
 // more columns, and so the lower form, where they are alike); where none
-// fits, or no height is given, the one with the largest buttons. Its width is the available width
-// (at least CompactMinimumWidth).
-Arrangement CompactArrangement(Size available);
+// fits, as `tooTall` says, and where no height is given, the one with the
+// largest buttons. Its width is the available width (at least
+// CompactMinimumWidth).
+Arrangement CompactArrangement(Size available, WhenTooTall tooTall = WhenTooTall::LargestButtons);
 
 // Whether the described arrangement fits a client area of this size.
 bool DescribedArrangementFits(Size available);

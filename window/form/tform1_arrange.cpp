@@ -1,0 +1,245 @@
+// Where the controls stand: the arrangement of the form for the room the
+// screen leaves the window and for the zoom, chosen again when the window
+// moves to another screen, the screen's available area changes or the zoom
+// changes.
+//
+// The controls are built where the described arrangement has them, at
+// 100 %; a window that keeps that arrangement never places them again.
+
+#include "tform1.h"
+
+#include "form_fit.h"
+#include "form_qt.h"
+#include "tbitrow.h"
+#include "tformscroller.h"
+#include "tstatusbar.h"
+#include "window_placement.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+bool sameArrangement(const bitorama::Arrangement& a, const bitorama::Arrangement& b) {
+    return a.Kind == b.Kind && a.ClientSize == b.ClientSize &&
+           a.BitColumnsPerRow == b.BitColumnsPerRow && a.ButtonFace == b.ButtonFace;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+// Ctrl + Plus (and Ctrl + =, where Plus needs Shift), Ctrl + Minus and
+// Ctrl + 0 anywhere in the window.
+void TForm1::createZoomKeys() {
+    auto* in = new QShortcut(this);
+    in->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(in, &QShortcut::activated, this, [this] { zoomBy(+1); });
+    auto* out = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), this);
+    connect(out, &QShortcut::activated, this, [this] { zoomBy(-1); });
+    auto* reset = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+    connect(reset, &QShortcut::activated, this, [this] { setZoom(100); });
+}
+
+void TForm1::setZoom(int percent) {
+    const auto nearest =
+        std::min_element(ZoomLevels.begin(), ZoomLevels.end(), [percent](int a, int b) {
+            return std::abs(a - percent) < std::abs(b - percent);
+        });
+    if (*nearest == Zoom_)
+        return;
+    Zoom_ = *nearest;
+    if (Placed_)
+        rearrange();
+    emit zoomChanged(Zoom_);
+}
+
+void TForm1::zoomBy(int steps) {
+    const auto at = std::find(ZoomLevels.begin(), ZoomLevels.end(), Zoom_);
+    const auto index = std::clamp(static_cast<int>(at - ZoomLevels.begin()) + steps, 0,
+                                  static_cast<int>(ZoomLevels.size()) - 1);
+    setZoom(ZoomLevels[static_cast<std::size_t>(index)]);
+}
+
+// Ctrl + the wheel zooms, a step for each notch; without Ctrl the wheel is
+// left to the controls and the scroll bars.
+void TForm1::wheelEvent(QWheelEvent* event) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    const int notches = event->angleDelta().y() / 120;
+    if (notches != 0)
+        zoomBy(notches);
+    event->accept();
+}
+
+const bitorama::Arrangement& TForm1::arrangement() const {
+    return Arranged_ ? *Arranged_ : bitorama::DescribedArrangement();
+}
+
+QSize TForm1::arrangedClientSize() const {
+    if (!Arranged_)
+        return bitorama::DesignedClientSize;
+    return {Arranged_->ClientSize.Width, Arranged_->ClientSize.Height};
+}
+
+int TForm1::arrangedStatusBarHeight() const {
+    if (!Arranged_)
+        return bitorama::StatusBarHeight;
+    int bottom = 0;
+    for (const bitorama::Rect& panel : Arranged_->StatusPanels)
+        bottom = std::max(bottom, panel.Top + panel.Height);
+    return bottom;
+}
+
+QSize TForm1::clientRoom() const {
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    return bitorama::ClientRoom(screen()->availableGeometry(), frame, bitorama::ScaleOf(*screen()));
+}
+
+void TForm1::arrangeForRoom() {
+    if (QWindow* window = windowHandle(); window != nullptr && !ScreenFollowed_) {
+        ScreenFollowed_ = true;
+        connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
+            followScreen(screen);
+            rearrange();
+        });
+        followScreen(window->screen());
+    }
+    const QSize room = clientRoom();
+    if (Zoom_ == 100 && bitorama::DescribedArrangementFits({room.width(), room.height()})) {
+        if (Arranged_) {
+            applyArrangement(bitorama::DescribedArrangement());
+            Arranged_.reset();
+        }
+        return;
+    }
+    // The room the form has at this zoom, in its own unscaled pixels.
+    bitorama::Size unscaled{room.width() * 100 / Zoom_, room.height() * 100 / Zoom_};
+    // Where no arrangement fits the room, the one that leaves least to scroll.
+    constexpr auto LeastTall = bitorama::WhenTooTall::LeastTall;
+    bitorama::Arrangement chosen = bitorama::DescribedArrangementFits(unscaled)
+                                       ? bitorama::DescribedArrangement()
+                                       : bitorama::CompactArrangement(unscaled, LeastTall);
+    if (chosen.ClientSize.Height > unscaled.Height) {
+        // Taller than the room: it scrolls down, and the vertical scroll
+        // bar takes its width from the room, so that nothing scrolls sideways.
+        const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        unscaled.Width -= (extent * 100 + Zoom_ - 1) / Zoom_;
+        chosen = bitorama::CompactArrangement(unscaled, LeastTall);
+    }
+    if (Zoom_ != 100)
+        chosen = bitorama::ScaledArrangement(chosen, Zoom_);
+    if (Arranged_ && sameArrangement(*Arranged_, chosen))
+        return;
+    applyArrangement(chosen);
+    Arranged_ = std::move(chosen);
+}
+
+// Every control at its place, in its face and colour, wrapping where it
+// wraps; the bit row's columns; the status bar's panels.
+void TForm1::applyArrangement(const bitorama::Arrangement& a) {
+    const bitorama::Control* first = bitorama::FormControls().data();
+    for (const bitorama::PlacedControl& placed : a.Controls) {
+        QWidget* widget = Widgets_[static_cast<std::size_t>(placed.Source - first)];
+        const bitorama::ControlKind kind = placed.Source->Kind;
+        if (kind == bitorama::ControlKind::Form)
+            continue;
+        widget->setFont(bitorama::FontOf(placed.TextFace));
+        if (placed.TextColour)
+            setTextColour(widget, bitorama::ColourOf(*placed.TextColour));
+        const QRect rect = bitorama::RectOf(placed.Geometry);
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (kind == bitorama::ControlKind::FittedLabel && label != nullptr) {
+            // A fitted label is as large as its text, unless it wraps in
+            // its rectangle.
+            label->setWordWrap(placed.Wraps);
+            if (placed.Wraps)
+                label->setGeometry(rect);
+            else
+                label->setGeometry(
+                    QRect(rect.topLeft(), bitorama::TextExtent(label->font(), label->text())));
+        } else if (kind == bitorama::ControlKind::StatusBar) {
+            continue; // along the window's bottom edge, below
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            // The picture grows with the caption's face.
+            const int designed = style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, button);
+            const int side =
+                (designed * placed.TextFace.PixelSize + placed.Source->TextFace.PixelSize / 2) /
+                placed.Source->TextFace.PixelSize;
+            button->setIconSize(QSize(side, side));
+            button->setGeometry(rect);
+        } else {
+            if (label != nullptr)
+                label->setWordWrap(placed.Wraps);
+            widget->setGeometry(rect);
+        }
+    }
+
+    BitRow->placeColumns(a.Bits, bitorama::FontOf(a.ButtonFace), bitorama::FontOf(a.BaseFace),
+                         bitorama::FontOf(a.ExponentFace), bitorama::ColourOf(a.PowerLabelColour));
+
+    // The described bar at 100 % is one line whose panels have their
+    // designed widths; any other gets its panels' rectangles.
+    QList<QRect> panels;
+    const bool designed = a.Kind == bitorama::ArrangementKind::Described &&
+                          a.ClientSize == bitorama::DescribedArrangement().ClientSize;
+    if (!designed) {
+        for (const bitorama::Rect& panel : a.StatusPanels)
+            panels.append(bitorama::RectOf(panel));
+    }
+    StatusBar1->setPanelRects(panels);
+
+    int barHeight = 0;
+    for (const bitorama::Rect& panel : a.StatusPanels)
+        barHeight = std::max(barHeight, panel.Top + panel.Height);
+    StatusBar1->setGeometry(0, height() - barHeight, width(), barHeight);
+    if (Scroller_ != nullptr) {
+        const bitorama::PlacedControl* panel = a.find("Panel1");
+        Scroller_->setContent(bitorama::PointOf({panel->Geometry.Left, panel->Geometry.Top}),
+                              QSize(a.ClientSize.Width, a.ClientSize.Height) - QSize(0, barHeight));
+    }
+}
+
+// Arranged for the room and the zoom; the window takes the arrangement's
+// size where the room allows and stays inside the available area where it
+// is now, rather than jumping back to its designed place.
+void TForm1::rearrange() {
+    arrangeForRoom();
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QPoint at = frameGeometry().topLeft();
+    const bitorama::WindowPlacement placement =
+        bitorama::PlaceWindow(screen()->availableGeometry(), frame,
+                              {at, arrangedClientSize(), arrangedStatusBarHeight(), extent},
+                              bitorama::ScaleOf(*screen()));
+    if (placement.clientSize != size())
+        resize(placement.clientSize);
+    else
+        resizeEvent(nullptr); // the controls and the status bar placed for the size it keeps
+    if (placement.framePosition != pos())
+        move(placement.framePosition);
+}
+
+// The window follows the screen it is on: another screen, or the same
+// screen with another available area (a panel added, the resolution
+// changed), may call for the other arrangement.
+void TForm1::followScreen(QScreen* screen) {
+    disconnect(ScreenGeometry_);
+    if (screen != nullptr)
+        ScreenGeometry_ =
+            connect(screen, &QScreen::availableGeometryChanged, this, [this] { rearrange(); });
+}
