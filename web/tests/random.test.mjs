@@ -200,7 +200,10 @@ test(`${eventCount} random events: the page's core and the native core agree, th
                 await page.keyboard.press('Control+v');
                 await page.evaluate(() => window.pastedForTest);
                 const refused = await page.evaluate(() => document.getElementById('MessageBox')?.open === true);
-                if (refused) await page.keyboard.press('Enter');
+                if (refused) {
+                    await page.keyboard.press('Enter');
+                    await page.waitForFunction(() => document.getElementById('MessageBox')?.open !== true);
+                }
             }
         }
         const shownJson =
