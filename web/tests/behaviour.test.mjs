@@ -226,7 +226,11 @@ test('"Schließen" closes a page a script opened, or says how to close it', asyn
         page.evaluate((url) => window.open(url, '_blank', 'popup'), browser.url()),
     ]);
     await popup.waitForSelector('#Form1[data-ready]');
-    await Promise.all([popup.waitForEvent('close'), popup.click('#CloseBtn')]);
+    // The page may be gone before the click has been acknowledged.
+    const clicked = popup.click('#CloseBtn').catch((error) => {
+        if (!popup.isClosed()) throw error;
+    });
+    await Promise.all([popup.waitForEvent('close'), clicked]);
     assert.ok(popup.isClosed());
 });
 
