@@ -112,6 +112,11 @@ async function openFirefox() {
             'toolkit.telemetry.reportingpolicy.firstRun': false,
         },
     });
+    // Only the viewport's size, through WebDriver BiDi: puppeteer's own
+    // setViewport also overrides the screen's orientation, a command
+    // Firefox ESR 140 (Debian 12) does not know.
+    const setViewport = (target, { width, height }) =>
+        target.mainFrame().browsingContext.setViewport({ viewport: { width, height }, devicePixelRatio: null });
     let page;
     let viewport = { width: 1600, height: 600 };
     const heard = []; // what the browser reports besides
@@ -123,7 +128,7 @@ async function openFirefox() {
         async open(url) {
             if (page) await page.close();
             page = await browser.newPage();
-            await page.setViewport(viewport);
+            await setViewport(page, viewport);
             page.on('pageerror', (error) => heard.push('page error: ' + error.message));
             page.on('console', (message) => {
                 if (message.type() === 'error') heard.push('console: ' + message.text());
@@ -140,7 +145,7 @@ async function openFirefox() {
         // The viewport's size, for this page and the next ones.
         async resize(width, height) {
             viewport = { width, height };
-            if (page) await page.setViewport(viewport);
+            if (page) await setViewport(page, viewport);
         },
         waitFor: (check, ...args) => poll(evaluate, check, args, String(check)),
         async close() {
