@@ -139,7 +139,6 @@ public:
     }
     // The bottom of the last line.
     int bottom() const { return X_ == Left_ ? Y_ - LineGap : Y_ + LineHeight_; }
-    int top() const { return Y_; }
 
 private:
     int Left_;

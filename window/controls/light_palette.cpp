@@ -1,5 +1,7 @@
 #include "light_palette.h"
 
+#include "form/arrangement.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QPointer>
@@ -18,7 +20,10 @@ struct RoleColours {
 };
 
 // Fusion's light palette, the look the layout was checked against.
-constexpr QRgb ButtonFace = 0xffefefef;
+// The button face is the core's, which the compact arrangement's text
+// colours are darkened against.
+constexpr QRgb ButtonFace = qRgb(ButtonFaceColour.r, ButtonFaceColour.g, ButtonFaceColour.b);
+static_assert(ButtonFace == 0xffefefef);
 constexpr RoleColours Colours[] = {
     {QPalette::WindowText, 0xff000000, 0xffbebebe},
     {QPalette::Button, ButtonFace, ButtonFace},
