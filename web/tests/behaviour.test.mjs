@@ -202,6 +202,21 @@ test('pasting loads a number by clicks or is refused in a modal message', async 
     assert.equal(await message(page), null);
     assert.equal(await focused(page), 'RetryBtn'); // where it was before the paste
 
+    // A key pressed right after the message closes, before its close event
+    // has come, belongs to the window.
+    await page.keyboard.press('Control+ArrowUp');
+    const selectorBefore = Number(await value(page, 'CtrlEdit'));
+    await page.keyboard.press('Control+v');
+    await waitMessage(page);
+    const selectorAfter = await page.evaluate(() => {
+        document.getElementById('MessageBoxOk').click();
+        const key = { key: 'ArrowDown', code: 'ArrowDown', ctrlKey: true, bubbles: true, cancelable: true };
+        document.activeElement.dispatchEvent(new KeyboardEvent('keydown', key));
+        return document.getElementById('CtrlEdit').value;
+    });
+    assert.equal(selectorAfter, String(selectorBefore - 1));
+    assert.equal(await focused(page), 'RetryBtn');
+
     // The menu's "Zahl einfügen" reads the clipboard too.
     await setClipboard(page, '12');
     await page.click('#SumValueLabel', { button: 'right' });

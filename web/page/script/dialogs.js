@@ -4,6 +4,13 @@
 let openDialog = null;
 let openMenu = null;
 
+// A message is open until its dialog closes, not until the close event
+// arrives: that comes a task later, and a key pressed in between belongs
+// to the window again.
+function messageOpen() {
+    return openDialog !== null && openDialog.open;
+}
+
 function showMessage(title, message) {
     if (openMenu) closeMenu(false);
     if (openDialog) openDialog.close();
@@ -42,9 +49,13 @@ function showMessage(title, message) {
         if (event.target === dialog) event.preventDefault();
     });
     dialog.addEventListener('close', () => {
+        // Where the browser has handed the focus back already, or the user
+        // has moved it since, it stays.
+        const active = document.activeElement;
+        const focusLost = !active || active === document.body || dialog.contains(active);
         dialog.remove();
-        openDialog = null;
-        if (returnFocus && returnFocus.isConnected && !returnFocus.disabled) returnFocus.focus();
+        if (openDialog === dialog) openDialog = null;
+        if (focusLost && returnFocus && returnFocus.isConnected && !returnFocus.disabled) returnFocus.focus();
     });
     document.body.append(dialog);
     openDialog = dialog;

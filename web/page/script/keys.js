@@ -42,7 +42,7 @@ function press(name) {
 }
 
 function windowKey(event) {
-    if (openDialog || openMenu) return;
+    if (messageOpen() || openMenu) return;
     const key = event.key;
     const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
     if (event.altKey && !event.ctrlKey && !event.metaKey) {

@@ -24,13 +24,13 @@ function connect() {
 
     document.addEventListener('keydown', windowKey);
     document.addEventListener('copy', (event) => {
-        if (openDialog) return; // the message text may be copied as it is
+        if (messageOpen()) return; // the message text may be copied as it is
         event.preventDefault();
         const text = pendingCopy ?? call('bitorama_number_text', 0);
         event.clipboardData.setData('text/plain', text);
     });
     document.addEventListener('paste', (event) => {
-        if (openDialog || openMenu) return;
+        if (messageOpen() || openMenu) return;
         event.preventDefault();
         paste(event.clipboardData.getData('text/plain'));
     });
@@ -43,7 +43,7 @@ function connect() {
     });
     form1.addEventListener('contextmenu', (event) => {
         event.preventDefault();
-        if (openDialog) return;
+        if (messageOpen()) return;
         const byKeyboard = event.button !== 2 && !event.pointerType;
         if (byKeyboard) showMenu(...keyboardMenuPlace());
         else showMenu(event.clientX, event.clientY);
