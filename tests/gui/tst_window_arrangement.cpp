@@ -534,11 +534,15 @@ void TestWindowArrangement::controlWheelZooms() {
     showAndActivate(form);
     // A wheel over a control that takes none reaches the window (Qt passes
     // on only the platform's own wheel events, so this one goes there).
-    const auto turn = [](QWidget* over, int degrees, Qt::KeyboardModifiers modifiers) {
+    // In eighths of a degree, as the platform reports it: a notch is 120.
+    const auto turnBy = [](QWidget* over, int delta, Qt::KeyboardModifiers modifiers) {
         const QPoint at = over->rect().center();
-        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, degrees * 8), Qt::NoButton,
+        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                           modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &wheel);
+    };
+    const auto turn = [&](QWidget* over, int degrees, Qt::KeyboardModifiers modifiers) {
+        turnBy(over, degrees * 8, modifiers);
     };
     turn(&form, 15, Qt::ControlModifier);
     QCOMPARE(form.zoom(), 110);
@@ -548,6 +552,21 @@ void TestWindowArrangement::controlWheelZooms() {
     QCOMPARE(form.zoom(), 125);
     turn(&form, -15, Qt::NoModifier);
     QCOMPARE(form.zoom(), 125);
+
+    // A touchpad: a notch in quarters makes one step once it is whole.
+    for (int quarter = 1; quarter <= 3; ++quarter)
+        turnBy(&form, 30, Qt::ControlModifier);
+    QCOMPARE(form.zoom(), 125);
+    turnBy(&form, 30, Qt::ControlModifier);
+    QCOMPARE(form.zoom(), 150);
+    // Half a notch on, then a whole one back: one step back.
+    turnBy(&form, 60, Qt::ControlModifier);
+    turnBy(&form, -120, Qt::ControlModifier);
+    QCOMPARE(form.zoom(), 125);
+    turnBy(&form, -60, Qt::ControlModifier);
+    QCOMPARE(form.zoom(), 125);
+    turnBy(&form, -60, Qt::ControlModifier);
+    QCOMPARE(form.zoom(), 110);
 }
 
 void TestWindowArrangement::zoomIsKeptForTheNextStart() {

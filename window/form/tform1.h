@@ -186,6 +186,9 @@ private:
     // one at 100 % in which they were built.
     std::optional<bitorama::Arrangement> Arranged_;
     int Zoom_ = 100;
+    // What Ctrl + the wheel has turned short of a whole notch (in eighths
+    // of a degree): a touchpad sends a notch in many small parts.
+    int WheelRest_ = 0;
     QMetaObject::Connection ScreenGeometry_;
     bool ScreenFollowed_ = false;
 };

@@ -73,14 +73,21 @@ void TForm1::zoomBy(int steps) {
     setZoom(ZoomLevels[static_cast<std::size_t>(index)]);
 }
 
-// Ctrl + the wheel zooms, a step for each notch; without Ctrl the wheel is
-// left to the controls and the scroll bars.
+// Ctrl + the wheel zooms, a step for each notch, however many parts it
+// comes in; a turn the other way starts a new notch. Without Ctrl the
+// wheel is left to the controls and the scroll bars.
 void TForm1::wheelEvent(QWheelEvent* event) {
     if (!event->modifiers().testFlag(Qt::ControlModifier)) {
         QWidget::wheelEvent(event);
         return;
     }
-    const int notches = event->angleDelta().y() / 120;
+    constexpr int notch = 120;
+    const int delta = event->angleDelta().y();
+    if ((delta > 0 && WheelRest_ < 0) || (delta < 0 && WheelRest_ > 0))
+        WheelRest_ = 0;
+    WheelRest_ += delta;
+    const int notches = WheelRest_ / notch;
+    WheelRest_ -= notches * notch;
     if (notches != 0)
         zoomBy(notches);
     event->accept();
