@@ -478,6 +478,24 @@ void TestWindowArrangement::followsAnotherScreen() {
                  "1");
 }
 
+namespace {
+
+// How wide the arrow of an up-down's button is drawn: its darkest pixels.
+int arrowWidth(QToolButton* button) {
+    const QImage image = button->grab().toImage();
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 96) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last - first + 1;
+}
+
+} // namespace
+
 // Ctrl + Plus, Minus and 0 step through the levels and back; the
 // described form at 100 % is as it was.
 void TestWindowArrangement::zoomKeysScaleTheWholeForm() {
@@ -485,6 +503,8 @@ void TestWindowArrangement::zoomKeysScaleTheWholeForm() {
     showAndActivate(form);
     const QImage atStart = form.grab().toImage();
     QCOMPARE(form.zoom(), 100);
+    const int arrowAtStart = arrowWidth(form.CtrlUpDown->upButton());
+    QVERIFY(arrowAtStart > 0);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(form.zoom(), 110);
@@ -516,6 +536,12 @@ void TestWindowArrangement::zoomKeysScaleTheWholeForm() {
     QVERIFY(form.findChild<QScrollBar*>("VerticalScrollBar")->isVisible());
     QVERIFY(!form.findChild<QScrollBar*>("HorizontalScrollBar")->isVisible());
     QVERIFY(bitButton(form, 0)->width() >= 48);
+    // The selector's arrows grow with it, inside their buttons.
+    for (QToolButton* arrow : {form.CtrlUpDown->upButton(), form.CtrlUpDown->downButton()}) {
+        QVERIFY2(arrowWidth(arrow) >= 2 * arrowAtStart,
+                 qPrintable(QString::number(arrowWidth(arrow))));
+        QVERIFY(arrowWidth(arrow) < arrow->width());
+    }
 
     for (int press = 0; press < 12; ++press)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);

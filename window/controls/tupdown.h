@@ -26,6 +26,10 @@ public:
     int maximum() const { return Maximum_; }
     void setRange(int minimum, int maximum);
 
+    // How much larger than designed the control stands: the arrows grow
+    // with it (1 draws them as the style does).
+    void setArrowScale(double scale);
+
 signals:
     void arrowClicked(int step);
 

@@ -13,6 +13,7 @@
 #include "tbitrow.h"
 #include "tformscroller.h"
 #include "tstatusbar.h"
+#include "tupdown.h"
 #include "window_placement.h"
 
 #include <QLabel>
@@ -192,6 +193,10 @@ void TForm1::applyArrangement(const bitorama::Arrangement& a) {
         } else {
             if (label != nullptr)
                 label->setWordWrap(placed.Wraps);
+            if (auto* upDown = qobject_cast<TUpDown*>(widget))
+                upDown->setArrowScale(
+                    std::min(double(placed.Geometry.Width) / placed.Source->Geometry.Width,
+                             double(placed.Geometry.Height) / placed.Source->Geometry.Height));
             widget->setGeometry(rect);
         }
     }
