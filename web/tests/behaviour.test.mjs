@@ -265,6 +265,7 @@ test('small screens scroll, the focus stays in view, colours stay light', async 
         { width: 1024, height: 768 },
         { width: 390, height: 844 },
         { width: 768, height: 384 },
+        { width: 820, height: 1180 }, // a tablet upright: the page is lower than the screen
     ]) {
         const page = await openPage(browser, browser.url(), viewport);
         const where = (id) =>
@@ -276,11 +277,13 @@ test('small screens scroll, the focus stays in view, colours stay light', async 
         const label = JSON.stringify(viewport);
         assert.ok(inView(await where('BitButton0')), `${label}: the focused bit 0 is in view`);
         // These screens get the compact arrangement: its status bar, on as
-        // many lines as its panels need, ends the page.
+        // many lines as its panels need, ends the page, and the page is at
+        // least as high as the screen.
         const pageBottom = () =>
             page.evaluate(() => document.documentElement.scrollHeight - document.documentElement.scrollTop);
         const bar = await where('StatusBar1');
         assert.equal(Math.round(bar.bottom), await pageBottom(), label);
+        assert.ok(bar.bottom >= viewport.height, label);
         // Every control can be scrolled to and clicked.
         await page.click('#CloseBtn');
         await waitMessage(page);

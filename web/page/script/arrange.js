@@ -7,6 +7,7 @@
 
 let arrangement = null; // the arrangement the page shows
 let arrangedFor = ''; // the viewport it was chosen for
+let arrangedSpare = 0; // the height a compact form is lower than the viewport
 let numberBand = null; // the band's element, made for the first compact arrangement
 const bandControls = []; // [element, the sibling it stood before in GroupBox1]
 
@@ -19,17 +20,21 @@ function arrange() {
     const next = callJson('bitorama_arrangement', width, height);
     // The form's edge takes a pixel on each side where there is room.
     root.classList.toggle('edgeless', width < next.clientWidth + 2);
-    if (arrangement && JSON.stringify(next) === JSON.stringify(arrangement)) return;
-    arrangement = next;
     const compact = next.kind === 'compact';
+    // A compact form lower than the viewport fills it, the status bar at
+    // the bottom edge as a window has it.
+    const spare = compact ? Math.max(0, height - next.clientHeight) : 0;
+    if (arrangement && JSON.stringify(next) === JSON.stringify(arrangement) && spare === arrangedSpare) return;
+    arrangement = next;
+    arrangedSpare = spare;
     root.classList.toggle('compact', compact);
     const form1 = document.getElementById('Form1');
     form1.style.width = next.clientWidth + 'px';
-    form1.style.height = next.clientHeight + 'px';
+    form1.style.height = next.clientHeight + spare + 'px';
     for (const control of next.controls) placeControl(controls.get(control.name), control);
     placeBitRow(next);
     const bar = next.controls.find((control) => control.kind === 'statusBar');
-    form1.style.setProperty('--status-top', bar.top + 'px');
+    form1.style.setProperty('--status-top', bar.top + spare + 'px');
     statusPanels.forEach((panel, i) => {
         const rect = next.statusRects[i];
         panel.style.cssText = '';
