@@ -40,9 +40,11 @@ int lineHeight(const Face& face) {
     return static_cast<int>(std::ceil(face.PixelSize * 1.15)) + 1;
 }
 
-// How many lines the text takes when wrapped at spaces into `width`.
+// How many lines the text takes when wrapped at spaces into `width`; a
+// text as wide as textWidth() gives it is one line.
 int lineCount(std::string_view text, const Face& face, int width) {
     const double space = advance(face) * face.PixelSize;
+    const int room = width - textWidth("", face);
     int lines = 1;
     double used = 0;
     std::size_t start = 0;
@@ -50,8 +52,8 @@ int lineCount(std::string_view text, const Face& face, int width) {
         std::size_t end = text.find(' ', start);
         if (end == std::string_view::npos)
             end = text.size();
-        const double word = textWidth(text.substr(start, end - start), face);
-        if (used > 0 && used + space + word > width) {
+        const double word = characterCount(text.substr(start, end - start)) * space;
+        if (used > 0 && used + space + word > room) {
             ++lines;
             used = word;
         } else {
