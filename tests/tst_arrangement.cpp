@@ -90,6 +90,8 @@ private slots:
     void compactKeepsNamesCaptionsAndTabChain();
     void compactTextColoursAreReadable();
     void wrappingTextsHaveRoomForTheirLongestText();
+    void aTextWrapsOnlyWhereItsWidthRunsOut_data();
+    void aTextWrapsOnlyWhereItsWidthRunsOut();
     void scaling();
 };
 
@@ -401,6 +403,30 @@ void TestArrangement::wrappingTextsHaveRoomForTheirLongestText() {
         const int lines = word->Geometry.Height / word->TextFace.PixelSize;
         QVERIFY(perLine * lines >= 86);
     }
+}
+
+void TestArrangement::aTextWrapsOnlyWhereItsWidthRunsOut_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("phone") << 360 << true;
+    QTest::newRow("tablet upright") << 820 << false;
+    QTest::newRow("laptop") << 1362 << false;
+}
+
+// The link under the bits: one line where its box holds it, however many
+// words it has; wrapped at the box's width on a phone.
+void TestArrangement::aTextWrapsOnlyWhereItsWidthRunsOut() {
+    QFETCH(int, width);
+    QFETCH(bool, wraps);
+    const Arrangement a = CompactArrangement({width, 0});
+    const PlacedControl* more = a.find("StaticText3");
+    const PlacedControl* box = a.find("GroupBox1");
+    const Rect& at = more->Geometry;
+    const int room = box->Geometry.Width - 2 * at.Left;
+    QCOMPARE(more->Wraps, wraps);
+    QCOMPARE(at.Width < room, !wraps);
+    const int lines = at.Height / more->TextFace.PixelSize;
+    QVERIFY2(wraps ? lines >= 2 : lines == 1, qPrintable(QString::number(at.Height)));
 }
 
 void TestArrangement::scaling() {
