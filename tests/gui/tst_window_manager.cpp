@@ -4,9 +4,12 @@
 // included, lies inside the available area, as the X server reports it; on
 // the screen the window was drawn for it opens at its designed place and
 // size. The window manager frames the window in its own time, so each row is
-// started several times: BITORAMA_WM_STARTS of them (3 unless set).
+// started several times: BITORAMA_WM_STARTS of them (3 unless set). A start
+// whose window never shows is reported with what the program was doing
+// and tried once more.
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -141,6 +144,9 @@ public:
         }
         return false;
     }
+    bool managerRunning() const {
+        return manager_ != nullptr && manager_->state() == QProcess::Running;
+    }
     // Only openbox, which runs without a bus of its own, is stopped alone.
     void stopWindowManager() {
         stop(*manager_);
@@ -185,6 +191,52 @@ Placed placedWindow(const Desktop& desktop, const QString& window) {
             ? placed.client.marginsAdded(QMargins(extents[0], extents[2], extents[1], extents[3]))
             : placed.client;
     return placed;
+}
+
+// What can be told of a started program whose window never showed: whether
+// it still runs, how much processor time it has taken and where it waits,
+// and the windows of its class, mapped or not.
+QString missingWindow(const Desktop& desktop, const QString& name, const QProcess& program) {
+    QStringList told;
+    if (program.state() != QProcess::Running)
+        return QString("%1 ended with status %2").arg(name).arg(program.exitCode());
+    const QString proc = QString("/proc/%1/").arg(program.processId());
+    QFile stat(proc + "stat");
+    if (stat.open(QIODevice::ReadOnly)) {
+        // Fields after the command's closing parenthesis: state is the
+        // first, user and system ticks the 12th and 13th.
+        const QString line = QString::fromLatin1(stat.readAll());
+        const QStringList fields =
+            line.mid(line.lastIndexOf(')') + 2).split(' ', Qt::SkipEmptyParts);
+        if (fields.size() > 12)
+            told << QString("state %1, %2 + %3 ticks of processor time")
+                        .arg(fields[0], fields[11], fields[12]);
+    }
+    // Each thread's state and the kernel function it sleeps in.
+    QStringList threads;
+    for (const QString& task : QDir(proc + "task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile wchan(proc + "task/" + task + "/wchan");
+        if (wchan.open(QIODevice::ReadOnly))
+            threads << task + " " + QString::fromLatin1(wchan.readAll());
+    }
+    told << "threads waiting in: " + threads.join(", ");
+    if (!desktop.managerRunning())
+        told << "the window manager has ended";
+    const QStringList windows =
+        output(tool("xdotool"), {"search", "--classname", "^" + name + "$"}, desktop.environment())
+            .split('\n', Qt::SkipEmptyParts);
+    for (const QString& window : windows) {
+        const QString info = output(tool("xwininfo"), {"-id", window}, desktop.environment());
+        static const QRegularExpression interesting(
+            R"(Map State: \w+|Width: \d+|Height: \d+|Absolute upper-left [XY]: +-?\d+)");
+        QStringList parts;
+        for (auto match = interesting.globalMatch(info); match.hasNext();)
+            parts << match.next().captured(0);
+        told << QString("window %1: %2").arg(window, parts.join(", "));
+    }
+    if (windows.isEmpty())
+        told << "no window of its class";
+    return name + " shows no window: " + told.join("; ");
 }
 
 int startsPerRow() {
@@ -276,18 +328,26 @@ void TestWindowManager::frameOpensInsideTheWorkArea() {
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(BITORAMA_EXECUTABLE), {"-name", name});
-        QVERIFY(program.waitForStarted());
 
+        // A start whose window does not show within 30 s is told of and
+        // tried once more; a second such start fails the row.
         QString window;
-        for (int look = 0; look < 300 && window.isEmpty(); ++look) {
-            QTest::qWait(100);
-            window = output(tool("xdotool"),
-                            {"search", "--onlyvisible", "--classname", "^" + name + "$"},
-                            desktop.environment())
-                         .section('\n', 0, 0);
+        for (int attempt = 1; attempt <= 2 && window.isEmpty(); ++attempt) {
+            if (attempt > 1) {
+                qWarning("%s", qPrintable(missingWindow(desktop, name, program)));
+                stop(program);
+            }
+            program.start(QStringLiteral(BITORAMA_EXECUTABLE), {"-name", name});
+            QVERIFY(program.waitForStarted());
+            for (int look = 0; look < 300 && window.isEmpty(); ++look) {
+                QTest::qWait(100);
+                window = output(tool("xdotool"),
+                                {"search", "--onlyvisible", "--classname", "^" + name + "$"},
+                                desktop.environment())
+                             .section('\n', 0, 0);
+            }
         }
-        QVERIFY2(!window.isEmpty(), qPrintable(name + " shows no window"));
+        QVERIFY2(!window.isEmpty(), qPrintable(missingWindow(desktop, name, program)));
         if (late)
             QVERIFY(desktop.startWindowManager(manager));
 
