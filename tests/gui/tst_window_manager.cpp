@@ -197,9 +197,9 @@ Placed placedWindow(const Desktop& desktop, const QString& window) {
 // it still runs, how much processor time it has taken and where it waits,
 // and the windows of its class, mapped or not.
 QString missingWindow(const Desktop& desktop, const QString& name, const QProcess& program) {
-    QStringList told;
     if (program.state() != QProcess::Running)
         return QString("%1 ended with status %2").arg(name).arg(program.exitCode());
+    QStringList told;
     const QString proc = QString("/proc/%1/").arg(program.processId());
     QFile stat(proc + "stat");
     if (stat.open(QIODevice::ReadOnly)) {
@@ -212,7 +212,7 @@ QString missingWindow(const Desktop& desktop, const QString& name, const QProces
             told << QString("state %1, %2 + %3 ticks of processor time")
                         .arg(fields[0], fields[11], fields[12]);
     }
-    // Each thread's state and the kernel function it sleeps in.
+    // The kernel function each thread sleeps in.
     QStringList threads;
     for (const QString& task : QDir(proc + "task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile wchan(proc + "task/" + task + "/wchan");
