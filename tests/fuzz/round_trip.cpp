@@ -12,7 +12,7 @@
 #include "register/group_words.h"
 #include "register/number_parse.h"
 #include "register/number_texts.h"
-#include "web_session.h"
+#include "session/session.h"
 
 #include <array>
 #include <cstddef>
@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto value =
         static_cast<std::int64_t>((raw & 0x7FFFFFFFFFFFFFFFu) >> (bytes.next() % 64));
 
-    bitorama::WebSession session;
+    bitorama::Session session;
     const bitorama::ParsedNumber loaded = session.loadText(bitorama::PlainDecimalText(value));
     fuzz::Require(
         loaded.Accepted && loaded.Value == value && session.numberRegister().TotalValue == value,

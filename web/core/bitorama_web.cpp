@@ -1,11 +1,11 @@
 // The C interface the web page calls. Every call hands one event to the
-// core through the one WebSession of the page and returns the new state as
+// core through the one Session of the page and returns the new state as
 // JSON; texts come back as UTF-8 in a buffer that stays valid until the
 // next call.
 
 #include "display_json.h"
 #include "form_json.h"
-#include "web_session.h"
+#include "session/session.h"
 
 #include "register/number_parse.h"
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-std::unique_ptr<bitorama::WebSession> session = std::make_unique<bitorama::WebSession>();
+std::unique_ptr<bitorama::Session> session = std::make_unique<bitorama::Session>();
 std::string result;
 
 const char* reply(std::string text) {
@@ -32,7 +32,7 @@ const char* state() {
 extern "C" {
 
 const char* bitorama_start() {
-    session = std::make_unique<bitorama::WebSession>();
+    session = std::make_unique<bitorama::Session>();
     return state();
 }
 
@@ -89,7 +89,7 @@ const char* bitorama_number_text(int form) {
 
 // {"button":"Bit 5, Wert 32, gesetzt","shape":"Bit 5 gesetzt","toolTip":"2^5 = 32"}
 const char* bitorama_bit_texts(int position, int set) {
-    const bitorama::BitTexts texts = bitorama::BitColumnTexts(position, set != 0);
+    const bitorama::BitView texts = bitorama::MakeBitView(position, set != 0, bitorama::Gray);
     return reply("{\"button\":" + bitorama::JsonString(texts.ButtonName) +
                  ",\"shape\":" + bitorama::JsonString(texts.ShapeName) +
                  ",\"toolTip\":" + bitorama::JsonString(texts.ToolTip) + "}");

@@ -7,7 +7,7 @@
 // where TEXT is the rest of the line with \n, \t and \\ escaped.
 
 #include "display_json.h"
-#include "web_session.h"
+#include "session/session.h"
 
 #include <iostream>
 #include <string>
@@ -30,7 +30,7 @@ std::string unescape(const std::string& text) {
 } // namespace
 
 int main() {
-    bitorama::WebSession session;
+    bitorama::Session session;
     const auto print = [&session] {
         std::cout << bitorama::DisplayJson(session.numberRegister(), session.display()) << '\n';
     };

@@ -1,0 +1,344 @@
+// The session: every user event answered by the program's own rules, with
+// no toolkit. The table of steps in scenarios/ is run here as the front ends'
+// tests run it, with Tab and the clipboard played as a toolkit would.
+
+#include "scenario_table.h"
+
+#include "form/form_description.h"
+#include "session/chord.h"
+#include "session/rules.h"
+#include "session/session.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <set>
+
+using namespace bitorama;
+
+namespace {
+
+QString q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A session with what a toolkit adds around it: the clipboard, Tab along
+// the tab chain past disabled buttons, a window that can be closed.
+struct Player {
+    Session session;
+    std::string clipboard;
+    bool closed = false;
+    bool tabLeavesAtEnd = false; // the page's convention; the window wraps
+
+    void apply(const Outcome& outcome) {
+        if (outcome.Clipboard)
+            clipboard = *outcome.Clipboard;
+        if (outcome.ReadClipboard)
+            apply(session.paste(clipboard));
+        if (outcome.Close)
+            closed = true;
+    }
+
+    bool enabled(std::string_view control) const {
+        const View view = session.view();
+        const ControlView* shown = view.find(control);
+        return shown == nullptr || shown->Enabled;
+    }
+
+    void tab(bool back) {
+        const auto chain = TabChain();
+        const auto count = static_cast<int>(chain.size());
+        const auto at = std::find(chain.begin(), chain.end(), session.focus());
+        int i = at == chain.end() ? (back ? count : -1) : static_cast<int>(at - chain.begin());
+        for (int tries = 0; tries < count; ++tries) {
+            i += back ? -1 : 1;
+            if (i < 0 || i >= count) {
+                if (tabLeavesAtEnd) {
+                    session.focusMoved("");
+                    return;
+                }
+                i = (i + count) % count;
+            }
+            if (enabled(chain[static_cast<std::size_t>(i)])) {
+                session.focusMoved(chain[static_cast<std::size_t>(i)]);
+                return;
+            }
+        }
+    }
+
+    void step(const scenarios::Step& step) {
+        const std::string& a = step.Argument;
+        if (step.Verb == "focus") {
+            session.focusMoved(a == "none" ? "" : a);
+        } else if (step.Verb == "click") {
+            if (a == "CtrlUpDown+" || a == "CtrlUpDown-")
+                apply(session.click("CtrlUpDown", a.back() == '+' ? 1 : -1));
+            else
+                apply(session.click(a));
+        } else if (step.Verb == "key") {
+            const bool tabKey = a == "Tab" || a == "Shift+Tab";
+            if (tabKey && !session.message() && !session.menuOpen())
+                tab(a == "Shift+Tab");
+            else
+                apply(session.key(a, session.focus()));
+        } else if (step.Verb == "clipboard") {
+            clipboard = a;
+        } else if (step.Verb == "menu") {
+            apply(session.openMenu(false));
+        } else if (step.Verb == "choose") {
+            for (const MenuRow& row : NumberMenuRows()) {
+                if (row.Name == a)
+                    apply(session.chooseMenu(row.Entry));
+            }
+        } else {
+            QFAIL(qPrintable(
+                QString("unknown step at line %1: %2").arg(step.Line).arg(q(step.Verb))));
+        }
+    }
+
+    std::vector<std::string> shownVerdicts() const {
+        std::vector<std::string> shown;
+        const View view = session.view();
+        for (int k = FirstVerdictText; k <= LastVerdictText; ++k) {
+            const ControlView* verdict = view.find("StaticText" + std::to_string(k));
+            if (verdict != nullptr && verdict->Visible)
+                shown.emplace_back(FindControl(verdict->Name)->Caption);
+        }
+        return shown;
+    }
+
+    // Returns an empty string when the check holds, else what was found.
+    std::string check(const std::string& check) const {
+        const std::size_t space = check.find(' ');
+        const std::string what = check.substr(0, space);
+        const std::string want = space == std::string::npos ? "" : check.substr(space + 1);
+        const Display& d = session.display();
+        const auto found = [](bool holds, std::string seen) {
+            return holds ? "" : "found " + seen;
+        };
+        if (what == "focus") {
+            const std::string& focus = session.focus();
+            return found(focus == (want == "none" ? "" : want), focus);
+        }
+        if (what == "total")
+            return found(d.SumValueLabel == want, d.SumValueLabel);
+        if (what == "divisor")
+            return found(d.CtrlEdit == want, d.CtrlEdit);
+        if (what == "verdicts") {
+            std::vector<std::string> shown = shownVerdicts();
+            std::vector<std::string> wanted = scenarios::VerdictTexts(want);
+            std::sort(shown.begin(), shown.end());
+            std::sort(wanted.begin(), wanted.end());
+            std::string seen;
+            for (const std::string& text : shown)
+                seen += text + "; ";
+            return found(shown == wanted, seen);
+        }
+        if (what == "message") {
+            const auto& message = session.message();
+            const std::string seen = message ? message->Title : "none";
+            return found(seen == want, seen);
+        }
+        if (what == "clipboard")
+            return found(clipboard == want, clipboard);
+        if (what == "menu") {
+            const std::string seen =
+                session.menuOpen() ? "active " + std::to_string(session.menuActiveRow()) : "closed";
+            return found(seen == want, seen);
+        }
+        if (what == "open" || what == "closed")
+            return found(closed == (what == "closed"), closed ? "closed" : "open");
+        return "unknown check";
+    }
+};
+
+} // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scenarioTable_data();
+    void scenarioTable();
+    void chordsReadBackAsWritten_data();
+    void chordsReadBackAsWritten();
+    void acceleratorKeysPressTheirCaptions();
+    void tabChainFollowsTheTabPlaces();
+    void everyClickActionIsAnswered();
+    void menuRowsChooseByDistinctLetters();
+    void viewShowsEveryDisplayField();
+    void refusedAddressSaysWhatThePageShows();
+};
+
+void TestSession::scenarioTable_data() {
+    QTest::addColumn<int>("index");
+    const auto table = scenarios::Read(BITORAMA_SCENARIOS);
+    QVERIFY(!table.empty());
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        QVERIFY2(names.insert(table[i].Name).second, table[i].Name.c_str());
+        QTest::newRow(table[i].Name.c_str()) << static_cast<int>(i);
+    }
+}
+
+void TestSession::scenarioTable() {
+    QFETCH(int, index);
+    const scenarios::Scenario scenario =
+        scenarios::Read(BITORAMA_SCENARIOS)[static_cast<std::size_t>(index)];
+    Player player;
+    player.tabLeavesAtEnd = scenario.Only == "page";
+    for (const scenarios::Step& step : scenario.Steps) {
+        if (step.Verb != "=>") {
+            player.step(step);
+            continue;
+        }
+        const std::string failure = player.check(step.Argument);
+        QVERIFY2(failure.empty(),
+                 qPrintable(
+                     QString("line %1: %2: %3").arg(step.Line).arg(q(step.Argument), q(failure))));
+    }
+}
+
+void TestSession::chordsReadBackAsWritten_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    for (const KeyBinding& binding : KeyTable())
+        QTest::addRow("table: %s", binding.Chord.data()) << q(binding.Chord) << true;
+    QTest::newRow("every modifier") << "Ctrl+Alt+Shift+Z" << true;
+    QTest::newRow("a digit") << "Ctrl+0" << true;
+    QTest::newRow("lower-case letter") << "Alt+a" << false;
+    QTest::newRow("modifiers out of order") << "Shift+Ctrl+A" << true;
+    QTest::newRow("unknown modifier") << "Meta+A" << false;
+    QTest::newRow("unknown key") << "Ctrl+Foo" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// Each chord of the table reads back as written; a misspelt one would
+// never match what a front end sends.
+void TestSession::chordsReadBackAsWritten() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const Chord chord = ParseChord(text.toStdString());
+    QCOMPARE(!chord.Key.empty(), valid);
+    if (valid && !text.startsWith("Shift+Ctrl"))
+        QCOMPARE(q(ChordText(chord)), text);
+}
+
+// Alt and the underlined letter press the button whose caption shows it.
+void TestSession::acceleratorKeysPressTheirCaptions() {
+    int accelerators = 0;
+    for (const Control& control : FormControls()) {
+        const char letter = AcceleratorOf(control.Caption);
+        if (control.Kind != ControlKind::PictureButton || letter == 0)
+            continue;
+        ++accelerators;
+        const KeyBinding* binding = FindKeyBinding(std::string("Alt+") + letter, "BitButton0");
+        QVERIFY2(binding != nullptr, control.Name.data());
+        QCOMPARE(binding->What, Action::Click);
+        QCOMPARE(q(binding->Control), q(control.Name));
+    }
+    QCOMPARE(accelerators, 3);
+    for (const KeyBinding& binding : KeyTable()) {
+        if (binding.Chord.starts_with("Alt+"))
+            QVERIFY2(FindControl(binding.Control) != nullptr, binding.Chord.data());
+    }
+}
+
+void TestSession::tabChainFollowsTheTabPlaces() {
+    const auto chain = TabChain();
+    QCOMPARE(chain.size(), std::size_t(BitCount + 4));
+    for (int n = 0; n < BitCount; ++n)
+        QCOMPARE(q(chain[static_cast<std::size_t>(n)]), QString("BitButton%1").arg(n));
+    QCOMPARE(q(chain[63]), QString("TestAllBitBtn"));
+    QCOMPARE(q(chain[64]), QString("OKBtn"));
+    QCOMPARE(q(chain[65]), QString("RetryBtn"));
+    QCOMPARE(q(chain[66]), QString("CloseBtn"));
+    QVERIFY(!TakesFocus("HEXEdit"));
+    QVERIFY(!TakesFocus("CtrlUpDown"));
+    QCOMPARE(BitButtonPosition("BitButton62"), 62);
+    QCOMPARE(BitButtonPosition("BitButton63"), -1);
+    QCOMPARE(BitButtonPosition("BitButton05"), -1);
+    QCOMPARE(BitButtonPosition("BitButton"), -1);
+}
+
+// A control whose row names a handler answers a click with it: a new
+// ClickAction without a handler in the session fails here.
+void TestSession::everyClickActionIsAnswered() {
+    for (const Control& control : FormControls()) {
+        if (control.ClickAction.empty())
+            continue;
+        Session session;
+        if (control.Name == "RetryBtn")
+            session.click("OKBtn"); // the reset is enabled by a run
+        const Display before = session.display();
+        const Outcome outcome = session.click(control.Name, 1);
+        QVERIFY2(outcome.Close || !(session.display() == before), control.Name.data());
+    }
+}
+
+void TestSession::menuRowsChooseByDistinctLetters() {
+    std::set<char> letters;
+    for (const MenuRow& row : NumberMenuRows()) {
+        const char letter = AcceleratorOf(row.Caption);
+        QVERIFY2(letter != 0 && letters.insert(letter).second, row.Name.data());
+        if (!row.Chord.empty()) {
+            // The key the menu shows is the window's key for the same thing.
+            const KeyBinding* binding = FindKeyBinding(row.Chord, "BitButton0");
+            QVERIFY(binding != nullptr);
+            QCOMPARE(binding->What, row.Form ? Action::CopyGrouped : Action::Paste);
+        }
+    }
+    QCOMPARE(MenuActiveAtOpen(true), 0);
+    QCOMPARE(MenuActiveAtOpen(false), -1);
+}
+
+// What each control shows comes from the Display: a field changed there
+// changes that control's view and nothing else's.
+void TestSession::viewShowsEveryDisplayField() {
+    Session session;
+    const View start = session.view();
+    // At start every text is the form's caption as designed.
+    for (const ControlView& control : start.Controls) {
+        const Control* row = FindControl(control.Name);
+        QVERIFY2(row != nullptr, control.Name.data());
+        if (control.Text)
+            QCOMPARE(q(*control.Text), q(row->Caption));
+        QCOMPARE(control.Visible, row->VisibleAtStart);
+    }
+    session.click("BitButton62");
+    session.click("TestAllBitBtn");
+    const View after = session.view();
+    QCOMPARE(q(after.find("SumValueLabel")->Text.value()), QString("4.611.686.018.427.387.904"));
+    QCOMPARE(q(after.find("HEXEdit")->Text.value()), QString("4000000000000000"));
+    QVERIFY(after.find("WordLabel")->Description.starts_with("vier Trillionen"));
+    QCOMPARE(after.find("StaticText28")->Description, after.find("WordLabel")->Description);
+    QVERIFY(!after.find("TestAllBitBtn")->Enabled);
+    QVERIFY(after.find("RetryBtn")->Enabled);
+    QVERIFY(after.find("StaticText4")->Visible);   // teilbar durch 2
+    QVERIFY(!after.find("StaticText13")->Visible); // nicht teilbar durch 2
+    QVERIFY(!after.find("StaticText4")->Description.empty());
+    QCOMPARE(q(after.Bits[62].ButtonName),
+             QString("Bit 62, Wert 4.611.686.018.427.387.904, gesetzt"));
+    QCOMPARE(q(after.Bits[61].ShapeName), QString("Bit 61 nicht gesetzt"));
+    QVERIFY(after.RunOutcome.starts_with("Teilbar durch 2"));
+    QCOMPARE(q(after.TotalDigits), QString("4611686018427387904"));
+    QCOMPARE(q(after.Panels[TotalPanel]), QString("4.611.686.018.427.387.904"));
+}
+
+void TestSession::refusedAddressSaysWhatThePageShows() {
+    Session session;
+    Outcome outcome = session.paste("12a", TextSource::AddressAtOpen);
+    QVERIFY(outcome.OpenMessage);
+    QCOMPARE(q(outcome.OpenMessage->Title), q(AddressTitle));
+    QVERIFY(outcome.OpenMessage->Text.ends_with(AddressAtStart));
+    session.closeMessage();
+    outcome = session.paste("12a", TextSource::Address);
+    QVERIFY(outcome.OpenMessage->Text.ends_with(AddressKept));
+    session.closeMessage();
+    outcome = session.paste("12a", TextSource::Clipboard);
+    QCOMPARE(q(outcome.OpenMessage->Title), q(PasteTitle));
+    QCOMPARE(session.display().SumValueLabel, std::string("0"));
+}
+
+QTEST_APPLESS_MAIN(TestSession)
+#include "tst_session.moc"
