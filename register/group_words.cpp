@@ -2,8 +2,30 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace bitorama {
+
+std::vector<std::string> GroupPhrasePieces(std::string_view t) {
+    const std::size_t digits = t.size();
+    const std::size_t groups = digits == 0 ? 1 : (digits + 2) / 3;
+    const std::size_t leadLength = digits - 3 * (groups - 1);
+
+    // Each group's digits followed by its name; the leading group keeps its
+    // length, the lower ones are three digits wide, zeros included.
+    std::vector<std::string> pieces;
+    pieces.reserve(groups);
+    for (std::size_t i = groups; i-- > 0;) {
+        std::string piece(i + 1 == groups ? t.substr(0, leadLength)
+                                          : t.substr(digits - 3 * (i + 1), 3));
+        if (i != 0) {
+            piece += ' ';
+            piece += GroupNames[i];
+        }
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
 
 void RefreshGroupDisplay(Display& display, std::string_view t) {
     const std::size_t digits = t.size();
@@ -24,12 +46,11 @@ void RefreshGroupDisplay(Display& display, std::string_view t) {
         }
     }
 
-    std::string phrase(t.substr(0, leadLength));
-    for (std::size_t i = groups - 1; i > 0; --i) {
+    const std::vector<std::string> pieces = GroupPhrasePieces(t);
+    std::string phrase = pieces.front();
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
         phrase += ' ';
-        phrase += GroupNames[i];
-        phrase += ' ';
-        phrase += t.substr(digits - 3 * i, 3);
+        phrase += pieces[i];
     }
     display.WordLabel = phrase;
 }

@@ -74,14 +74,16 @@ void AppendBelowMillion(std::string& out, unsigned n) {
     }
 }
 
-} // namespace
-
-std::string SpelledOutNumber(std::int64_t value) {
+// Calls piece(highGroup, lowGroup, write) for every separately written piece
+// of the word, highest first, where write(out) appends the piece's words.
+// The one walk both the whole word and its pieces take, so they never differ.
+template <typename Piece> void ForEachSpokenPiece(std::int64_t value, Piece&& piece) {
     if (value < 0) {
-        return {};
+        return;
     }
     if (value == 0) {
-        return "null";
+        piece(0, 0, [](std::string& out) { out += "null"; });
+        return;
     }
     auto remaining = static_cast<std::uint64_t>(value);
 
@@ -92,33 +94,63 @@ std::string SpelledOutNumber(std::int64_t value) {
         remaining /= 1000;
     }
 
-    std::string word;
-    word.reserve(160);
     for (std::size_t i = groups.size() - 1; i >= 2; --i) {
         const unsigned count = groups[i];
         if (count == 0) {
             continue;
         }
-        if (!word.empty()) {
-            word += ' ';
-        }
         const GroupName& name = GroupNames[i - 2];
-        if (count == 1) {
-            word += "eine ";
-            word += name.singular;
-        } else {
-            AppendBelowThousand(word, count);
-            AppendFinalOne(word, count);
-            word += ' ';
-            word += name.plural;
-        }
+        const int group = static_cast<int>(i);
+        piece(group, group, [&](std::string& out) {
+            if (count == 1) {
+                out += "eine ";
+                out += name.singular;
+            } else {
+                AppendBelowThousand(out, count);
+                AppendFinalOne(out, count);
+                out += ' ';
+                out += name.plural;
+            }
+        });
     }
+    // Below a million the word is one compound; it stands for the thousands
+    // and the units that are not zero.
     const unsigned belowMillion = groups[1] * 1000 + groups[0];
     if (belowMillion != 0) {
+        piece(groups[1] != 0 ? 1 : 0, groups[0] != 0 ? 0 : 1,
+              [&](std::string& out) { AppendBelowMillion(out, belowMillion); });
+    }
+}
+
+} // namespace
+
+std::string SpelledOutNumber(std::int64_t value) {
+    std::string word;
+    word.reserve(160);
+    ForEachSpokenPiece(value, [&](int, int, auto&& write) {
         if (!word.empty()) {
             word += ' ';
         }
-        AppendBelowMillion(word, belowMillion);
+        write(word);
+    });
+    return word;
+}
+
+std::vector<SpokenPiece> SpokenPieces(std::int64_t value) {
+    std::vector<SpokenPiece> pieces;
+    ForEachSpokenPiece(value, [&](int highGroup, int lowGroup, auto&& write) {
+        SpokenPiece& piece = pieces.emplace_back();
+        write(piece.words);
+        piece.highGroup = highGroup;
+        piece.lowGroup = lowGroup;
+    });
+    return pieces;
+}
+
+std::string TwoDigitWord(unsigned n) {
+    std::string word;
+    if (n >= 10 && n <= 99) {
+        AppendBelowThousand(word, n);
     }
     return word;
 }

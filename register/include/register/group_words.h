@@ -5,7 +5,9 @@
 #include "register/display.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace bitorama {
 
@@ -16,6 +18,12 @@ inline constexpr std::array<std::string_view, 7> GroupNames = {
 
 // Status panels that show the groups, units first: 17, 15, ..., 5.
 inline constexpr std::array<int, 7> TriadPanels = {17, 15, 13, 11, 9, 7, 5};
+
+// The phrase of WordLabel in its pieces, the leading group first: each
+// group's digits with its name ("4 Trillionen", "018 Milliarden", ...,
+// "904"), from t, the plain decimal text of the total. Joined with single
+// spaces they are WordLabel.
+std::vector<std::string> GroupPhrasePieces(std::string_view t);
 
 // Writes the triad panels and WordLabel from t, the plain decimal text of
 // the total. Panels of groups above the leading one are set to "0".
