@@ -4,7 +4,8 @@
 # the answer time of the window; each on the offscreen platform and, where
 # Xvfb is installed, on xcb under a private Xvfb that this script starts and
 # stops; where valgrind is installed, also the instructions each program runs
-# up to its first frame. See bench/README.md.
+# up to its first frame, and where they go by part (bench/breakdown.sh). See
+# bench/README.md.
 #   bench/run.sh [--runs N] [--toggles N] [--resets N]
 # BITORAMA_BENCH_BUILD overrides the build folder.
 set -euo pipefail
@@ -66,13 +67,17 @@ bench() {
 }
 
 # Instructions from exec to the first frame, counted by callgrind: the same
-# in every run, so it shows a change that the machine's noise would hide.
+# in every run, so it shows a change that the machine's noise would hide. The
+# shim has callgrind write its counts out at the first frame (the file's
+# first dump, .1); what the program does after it is not counted.
 instructions() {
     local program=$1
     shift
+    rm -f "$work"/callgrind.out*
     QT_QPA_PLATFORM=$offscreen LD_PRELOAD="$build/bench/libbitorama_firstframe.so" \
         BITORAMA_FRAME_FD=9 valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
-        "$program" "$@" 9<>/dev/null 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+        "$program" "$@" 9<>/dev/null >/dev/null 2>&1
+    sed -n 's/^summary: \([0-9]*\).*/\1/p' "$work/callgrind.out.1"
 }
 count_instructions() {
     local size program floor
@@ -110,4 +115,10 @@ if command -v Xvfb >/dev/null 2>&1; then
 else
     echo
     echo "Xvfb is not installed: no xcb figures."
+fi
+
+# Where the start-up goes, by part, on both platforms.
+if command -v valgrind >/dev/null 2>&1; then
+    echo
+    BITORAMA_BENCH_BUILT=1 BITORAMA_BENCH_BUILD="$build" "$root/bench/breakdown.sh"
 fi

@@ -23,6 +23,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+// Under callgrind the counts up to the first frame are written out on their
+// own (bench/breakdown.sh reads them); natively the request is a few
+// instructions that do nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BITORAMA_DUMP_FIRST_FRAME() CALLGRIND_DUMP_STATS_AT("first frame")
+#else
+#define BITORAMA_DUMP_FIRST_FRAME()
+#endif
+
 namespace {
 
 constexpr const char* FdVariable = "BITORAMA_FRAME_FD";
@@ -63,6 +73,7 @@ void reportFirstFrame() {
         [fd, app](const bitorama::bench::Frame& frame) {
             timespec now{};
             ::clock_gettime(CLOCK_MONOTONIC, &now);
+            BITORAMA_DUMP_FIRST_FRAME();
             app->removeEventFilter(watch);
 
             char line[128];

@@ -1,6 +1,7 @@
 // Start-up and memory of a Qt Widgets program against the floor program.
 //
-//   bitorama_startup --shim LIB [--runs N] [--warmup N] [--log FILE] PROGRAM FLOOR
+//   bitorama_startup --shim LIB [--runs N] [--warmup N] [--log FILE] [--maps DIR]
+//                    PROGRAM FLOOR
 //
 // Each run takes CLOCK_MONOTONIC, then spawns the program with LIB (the
 // first-frame shim) preloaded and one end of a socket pair as
@@ -15,7 +16,10 @@
 // The two programs run alternately, in the order AB BA AB ..., so that a drift
 // in the machine's load hits both alike. The floor gets `--size WxH` with the
 // size of the program's window, which a first warm-up run reports. The
-// platform (QT_QPA_PLATFORM, DISPLAY) comes from the environment.
+// platform (QT_QPA_PLATFORM, DISPLAY) comes from the environment. --maps
+// keeps, for each program, /proc/PID/smaps and /proc/PID/status as they were
+// at the first frame of its last run (DIR/NAME.smaps, DIR/NAME.status), for a
+// breakdown of the memory by mapping (bench/breakdown.sh).
 
 #include <algorithm>
 #include <cerrno>
@@ -60,6 +64,7 @@ struct Sample {
 struct Options {
     std::string shim;
     std::string log = "/dev/null";
+    std::string maps;
     int runs = 25;
     int warmup = 3;
     std::string program;
@@ -104,6 +109,11 @@ double cpuMilliseconds(pid_t pid) {
     }
     ::closedir(dir);
     return ns * 1e-6;
+}
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Waits for the child's end, killing it when it does not end in time.
@@ -211,6 +221,13 @@ Sample runOnce(const Options& options, const std::string& program,
     sample.hwmKiB = procField(pid, "status", "VmHWM:");
     sample.pssKiB = procField(pid, "smaps_rollup", "Pss:");
     sample.cpuMs = cpuMilliseconds(pid);
+    if (!options.maps.empty()) {
+        for (const char* file : {"smaps", "status"}) {
+            std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+            std::ofstream out(options.maps + "/" + baseName(program) + "." + file);
+            out << in.rdbuf();
+        }
+    }
 
     const char ack = 'q';
     if (::write(sockets[0], &ack, 1) != 1)
@@ -269,6 +286,8 @@ Options parse(int argc, char* argv[]) {
             options.warmup = std::atoi(value().c_str());
         else if (arg == "--log")
             options.log = value();
+        else if (arg == "--maps")
+            options.maps = value();
         else if (!arg.empty() && arg[0] == '-')
             fail("unknown option " + arg);
         else
@@ -276,15 +295,10 @@ Options parse(int argc, char* argv[]) {
     }
     if (options.shim.empty() || positional.size() != 2 || options.runs < 1 || options.warmup < 1)
         fail("usage: bitorama_startup --shim LIB [--runs N >= 1] [--warmup N >= 1] [--log FILE] "
-             "PROGRAM FLOOR");
+             "[--maps DIR] PROGRAM FLOOR");
     options.program = positional[0];
     options.floor = positional[1];
     return options;
-}
-
-std::string baseName(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
