@@ -5,6 +5,7 @@
 #include "register/display.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace bitorama {
@@ -20,5 +21,11 @@ inline constexpr std::array<int, 7> TriadPanels = {17, 15, 13, 11, 9, 7, 5};
 // Writes the triad panels and WordLabel from t, the plain decimal text of
 // the total. Panels of groups above the leading one are set to "0".
 void RefreshGroupDisplay(Display& display, std::string_view t);
+
+// The group phrase as a label shows it: each group's digits joined to the
+// name after them by a no-break space ("611\u00a0Billiarden"), so that a
+// line that wraps breaks only between two groups. What is copied, pasted
+// and read to screen readers keeps the phrase's ordinary spaces.
+std::string ShownGroupPhrase(std::string_view phrase);
 
 } // namespace bitorama
