@@ -32,6 +32,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
@@ -318,6 +319,7 @@ private slots:
     void longestTextsFitTheirPlaces();
     void messageBoxInsideTheScreen();
     void opensCentredAndStaysCentredThroughZoom();
+    void groupWordsBreakOnlyBetweenGroups();
 };
 
 void CompactOnThisScreen::opensWholeWithoutScrollBars() {
@@ -408,6 +410,47 @@ void CompactOnThisScreen::opensCentredAndStaysCentredThroughZoom() {
     }
     press(Qt::Key_0);
     QVERIFY2(centred(), qPrintable("after Ctrl+0 from 50 %: " + offCentre()));
+}
+
+// The number word wraps only between two groups: laid out as the label
+// lays it out, in its face, at its own width and narrower ones, no line
+// ends with digits whose group name starts the next. Copied, the word
+// keeps its ordinary spaces.
+void CompactOnThisScreen::groupWordsBreakOnlyBetweenGroups() {
+    TForm1 form;
+    showAndActivate(form);
+    for (int n : {62, 51, 40, 30, 18, 9, 8, 3})
+        clickThrough(form, bitButton(form, n));
+    QLabel* word = form.WordLabel;
+    QVERIFY(word->wordWrap());
+    const QString text = word->text();
+    QStringList broken;
+    int wrapped = 0;
+    for (int width = word->contentsRect().width(); width >= 120; width -= 37) {
+        QTextLayout layout(text, word->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        wrapped += lines.size() > 1 ? 1 : 0;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (lines[i].back().isDigit() && lines[i + 1].front().isLetter())
+                broken << QString("%1 px: \"%2\" / \"%3\"").arg(width).arg(lines[i], lines[i + 1]);
+        }
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join("; ")));
+    QVERIFY(wrapped > 0);
+    // The label as shown holds every line it needs.
+    QVERIFY(word->heightForWidth(word->width()) <= word->height());
+    form.CopyNumber(NumberForm::Word);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(text).replace(QChar(0x00A0), ' '));
+    QCOMPARE(word->accessibleName(), QGuiApplication::clipboard()->text());
 }
 
 // A refusal opened by a window pushed against the screen's edge stays
