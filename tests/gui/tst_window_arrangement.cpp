@@ -450,7 +450,6 @@ void CompactOnThisScreen::groupWordsBreakOnlyBetweenGroups() {
     QVERIFY(word->heightForWidth(word->width()) <= word->height());
     form.CopyNumber(NumberForm::Word);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString(text).replace(QChar(0x00A0), ' '));
-    QCOMPARE(word->accessibleName(), QGuiApplication::clipboard()->text());
 }
 
 // A refusal opened by a window pushed against the screen's edge stays

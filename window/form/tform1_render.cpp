@@ -45,9 +45,9 @@ void TForm1::render(bool everything) {
     if (changed(&bitorama::Display::SumValueLabel))
         setFittedText(SumValueLabel, text(d.SumValueLabel));
     if (changed(&bitorama::Display::WordLabel)) {
-        // Shown with each group held together; heard as the phrase.
+        // Shown with each group held together, so that it wraps only
+        // between groups.
         setFittedText(WordLabel, text(bitorama::ShownGroupPhrase(d.WordLabel)));
-        WordLabel->setAccessibleName(text(d.WordLabel));
     }
     if (changed(&bitorama::Display::HEXEdit))
         HEXEdit->setText(text(d.HEXEdit));
