@@ -274,7 +274,8 @@ private:
 
         // The number word on a line of its own, wrapping.
         const Box caption = captionBox("StaticText28");
-        const std::string phrase = longestGroupPhrase();
+        // Its lines break only between groups, as the label shows it.
+        const std::string phrase = ShownGroupPhrase(longestGroupPhrase());
         const Face& word = face("WordLabel");
         const Point at = flow.place({inner, 0});
         int wordLeft = at.X + caption.Width + CaptionGap;
@@ -328,6 +329,17 @@ private:
         const int rows = (BitCount + Columns_ - 1) / Columns_;
         const int gridWidth = Columns_ * step + (Columns_ / 4 - 1) * NibbleGap;
         const int left = BoxPadding + (inner - gridWidth) / 2;
+        // Each column's "2" and its raised position read as one label, apart
+        // from its neighbours' by a third of the "2"'s height: where the
+        // columns are narrow the "2" is set smaller, down to the smallest text.
+        const auto labelWidth = [this](int position) {
+            const double base = advance(A_.BaseFace) * A_.BaseFace.PixelSize;
+            return static_cast<int>(std::ceil(base)) +
+                   textWidth(std::to_string(position), A_.ExponentFace) - 2;
+        };
+        while (A_.BaseFace.PixelSize > CompactMinimumTextPixels &&
+               labelWidth(BitCount - 1) + (A_.BaseFace.PixelSize + 2) / 3 > step)
+            --A_.BaseFace.PixelSize;
         const double baseAdvance = advance(A_.BaseFace) * A_.BaseFace.PixelSize;
         for (int n = 0; n < BitCount; ++n) {
             const int row = rows - 1 - n / Columns_;
@@ -338,9 +350,7 @@ private:
             bit.Position = n;
             bit.Indicator = {x + (side - diameter) / 2, y, diameter, diameter};
             bit.Button = {x, y + diameter + 3, side, side};
-            const int exponentWidth = textWidth(std::to_string(n), A_.ExponentFace) - 2;
-            const int labelWidth = static_cast<int>(std::ceil(baseAdvance)) + exponentWidth;
-            const int labelLeft = x + (side - labelWidth) / 2;
+            const int labelLeft = x + (side - labelWidth(n)) / 2;
             const int labelTop = bit.Button.Top + side + 2;
             bit.Base = {labelLeft, labelTop + 4};
             bit.Exponent = {labelLeft + static_cast<int>(std::ceil(baseAdvance)), labelTop};

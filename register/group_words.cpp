@@ -55,4 +55,20 @@ void RefreshGroupDisplay(Display& display, std::string_view t) {
     display.WordLabel = phrase;
 }
 
+std::string ShownGroupPhrase(std::string_view phrase) {
+    constexpr std::string_view NoBreakSpace = "\u00a0";
+    std::string shown;
+    shown.reserve(phrase.size() + 8);
+    for (std::size_t i = 0; i < phrase.size(); ++i) {
+        // A space after digits comes before a group's name.
+        const bool afterDigits =
+            i > 0 && phrase[i - 1] >= '0' && phrase[i - 1] <= '9' && phrase[i] == ' ';
+        if (afterDigits)
+            shown += NoBreakSpace;
+        else
+            shown += phrase[i];
+    }
+    return shown;
+}
+
 } // namespace bitorama

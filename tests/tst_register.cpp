@@ -5,6 +5,7 @@
 #include "register/number_texts.h"
 #include "register_fixture.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <initializer_list>
@@ -130,6 +131,17 @@ void TestRegister::groupDisplay() {
     f.display.StatusBar1.fill("stale");
     RefreshGroupDisplay(f.display, plain.toStdString());
     QCOMPARE(q(f.display.WordLabel), word);
+    // As a label shows it, a line may break only between two groups: the
+    // pieces between ordinary spaces are the groups, each one's digits
+    // joined to its name by a no-break space, the units last.
+    const QString shownWord = q(ShownGroupPhrase(f.display.WordLabel));
+    QCOMPARE(QString(shownWord).replace(QChar(0x00A0), ' '), word);
+    const QStringList groups = shownWord.split(' ');
+    QCOMPARE(groups.size(), (plain.size() + 2) / 3);
+    for (qsizetype i = 0; i + 1 < groups.size(); ++i)
+        QVERIFY2(QRegularExpression("^\\d{1,3}\u00a0[A-Z][a-z]+$").match(groups[i]).hasMatch(),
+                 qPrintable(groups[i]));
+    QVERIFY(QRegularExpression("^\\d{1,3}$").match(groups.last()).hasMatch());
     QStringList shown;
     for (int index = 5; index <= 17; index += 2) {
         shown << f.panel(index);

@@ -32,10 +32,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <cstdlib>
+#include <limits>
 #include <random>
 
 namespace {
@@ -160,6 +163,32 @@ void verifyWholeAndUnclipped(TForm1& form) {
                  qPrintable(QString("status panel %1").arg(i)));
     const QString clipped = clippedStatusPanel(form);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
+}
+
+// The narrowest space between two columns' power labels ("2" with its
+// raised position) on one line of the bit row, in pixels, and where.
+struct LabelGap {
+    int pixels = 0;
+    QString where;
+};
+LabelGap narrowestLabelGap(const TBitRow& row) {
+    LabelGap narrowest{std::numeric_limits<int>::max(), {}};
+    const auto label = [&row](int n) {
+        return row.powerLabelRect(n).united(row.powerLabelRect(TBitRow::Count + n));
+    };
+    for (int n = 0; n < TBitRow::Count; ++n) {
+        for (int m = 0; m < TBitRow::Count; ++m) {
+            const QRect a = label(n);
+            const QRect b = label(m);
+            const bool sameLine = a.top() <= b.bottom() && b.top() <= a.bottom();
+            if (m == n || !sameLine || b.left() < a.left())
+                continue;
+            const int gap = b.left() - (a.right() + 1);
+            if (gap < narrowest.pixels)
+                narrowest = {gap, QString("2^%1 and 2^%2").arg(n).arg(m)};
+        }
+    }
+    return narrowest;
 }
 
 // A click where a user clicks: at a point of the client area, so that Qt
@@ -289,6 +318,8 @@ private slots:
     void opensWholeWithoutScrollBars();
     void longestTextsFitTheirPlaces();
     void messageBoxInsideTheScreen();
+    void opensCentredAndStaysCentredThroughZoom();
+    void groupWordsBreakOnlyBetweenGroups();
 };
 
 void CompactOnThisScreen::opensWholeWithoutScrollBars() {
@@ -323,6 +354,102 @@ void CompactOnThisScreen::longestTextsFitTheirPlaces() {
     clickThrough(form, form.TestAllBitBtn);
     QTRY_VERIFY(form.RetryBtn->isEnabled());
     verifyWholeAndUnclipped(form);
+}
+
+// The compact window opens in the middle of the available area and stays
+// there through every zoom step and Ctrl+0; at every step, the power
+// labels of neighbouring columns stand apart by a gap a reader sees, at
+// least a third of the "2"'s height.
+void CompactOnThisScreen::opensCentredAndStaysCentredThroughZoom() {
+    TForm1 form;
+    showAndActivate(form);
+    const QRect available = form.screen()->availableGeometry();
+    const auto offCentre = [&] {
+        const QRect frame = form.frameGeometry();
+        const QPoint off = (frame.topLeft() - available.topLeft()) -
+                           (available.bottomRight() - frame.bottomRight());
+        return QString("%1 on %2, %3,%4 off the middle")
+            .arg(describe(frame), describe(available))
+            .arg(off.x())
+            .arg(off.y());
+    };
+    const auto centred = [&] {
+        const QRect frame = form.frameGeometry();
+        const int left = frame.left() - available.left();
+        const int right = available.right() - frame.right();
+        const int top = frame.top() - available.top();
+        const int bottom = available.bottom() - frame.bottom();
+        return std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1;
+    };
+    QVERIFY2(centred(), qPrintable("at open: " + offCentre()));
+    const auto labelsApart = [&](const QString& when) {
+        const LabelGap gap = narrowestLabelGap(*form.BitRow);
+        const int least = (form.BitRow->powerLabelFont(0).pixelSize() + 2) / 3;
+        QVERIFY2(gap.pixels >= least, qPrintable(QString("%1: %2 only %3 px apart, want %4")
+                                                     .arg(when, gap.where)
+                                                     .arg(gap.pixels)
+                                                     .arg(least)));
+    };
+    labelsApart("at open");
+    const auto press = [&](int key) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    };
+    for (int step = 0; step < 5; ++step) {
+        press(Qt::Key_Plus);
+        QVERIFY2(available.contains(form.frameGeometry()), qPrintable(offCentre()));
+        labelsApart(QString("at %1 %").arg(form.zoom()));
+    }
+    press(Qt::Key_0);
+    QCOMPARE(form.zoom(), 100);
+    QVERIFY2(centred(), qPrintable("after Ctrl+0 from 200 %: " + offCentre()));
+    for (int step = 0; step < 5; ++step) {
+        press(Qt::Key_Minus);
+        labelsApart(QString("at %1 %").arg(form.zoom()));
+        if (form.arrangement().Kind == bitorama::ArrangementKind::Compact)
+            QVERIFY2(centred(), qPrintable(QString("at %1 %: ").arg(form.zoom()) + offCentre()));
+    }
+    press(Qt::Key_0);
+    QVERIFY2(centred(), qPrintable("after Ctrl+0 from 50 %: " + offCentre()));
+}
+
+// The number word wraps only between two groups: laid out as the label
+// lays it out, in its face, at its own width and narrower ones, no line
+// ends with digits whose group name starts the next. Copied, the word
+// keeps its ordinary spaces.
+void CompactOnThisScreen::groupWordsBreakOnlyBetweenGroups() {
+    TForm1 form;
+    showAndActivate(form);
+    for (int n : {62, 51, 40, 30, 18, 9, 8, 3})
+        clickThrough(form, bitButton(form, n));
+    QLabel* word = form.WordLabel;
+    QVERIFY(word->wordWrap());
+    const QString text = word->text();
+    QStringList broken;
+    int wrapped = 0;
+    for (int width = word->contentsRect().width(); width >= 120; width -= 37) {
+        QTextLayout layout(text, word->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        wrapped += lines.size() > 1 ? 1 : 0;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (lines[i].back().isDigit() && lines[i + 1].front().isLetter())
+                broken << QString("%1 px: \"%2\" / \"%3\"").arg(width).arg(lines[i], lines[i + 1]);
+        }
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join("; ")));
+    QVERIFY(wrapped > 0);
+    // The label as shown holds every line it needs.
+    QVERIFY(word->heightForWidth(word->width()) <= word->height());
+    form.CopyNumber(NumberForm::Word);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(text).replace(QChar(0x00A0), ' '));
 }
 
 // A refusal opened by a window pushed against the screen's edge stays

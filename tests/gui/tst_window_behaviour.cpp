@@ -129,7 +129,9 @@ void TestWindowBehaviour::allBitsSet() {
     QCOMPARE(form.SumValueLabel->text(), AllBitsTotal);
     QCOMPARE(form.HEXEdit->text(), QString("7FFFFFFFFFFFFFFF"));
     QCOMPARE(form.PotenzLabel->text(), QString("4.611.686.018.427.387.904"));
-    QCOMPARE(form.WordLabel->text(), AllBitsWord);
+    // Shown with each group's digits held to its name.
+    QCOMPARE(form.WordLabel->text().replace(QChar(0x00A0), ' '), AllBitsWord);
+    QCOMPARE(form.WordLabel->text().count(QChar(0x00A0)), 6);
     QCOMPARE(form.StatusBar1->panelText(1), AllBitsTotal);
     QCOMPARE(form.StatusBar1->panelText(3), QString("4611686018427387904"));
     const QStringList groups = {"9", "223", "372", "036", "854", "775", "807"};

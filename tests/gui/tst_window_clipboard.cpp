@@ -211,7 +211,7 @@ void TestWindowClipboard::pasteAGoodNumber() {
 
     QCOMPARE(form.SumValueLabel->text(), QString("1.000.000"));
     QCOMPARE(form.HEXEdit->text(), QString("F4240"));
-    QCOMPARE(form.WordLabel->text(), QString("1 Millionen 000 Tausend 000"));
+    QCOMPARE(form.WordLabel->text(), QString("1\u00a0Millionen 000\u00a0Tausend 000"));
     const QList<int> lit = {6, 9, 14, 16, 17, 18, 19};
     for (int n = 0; n < 63; ++n)
         QCOMPARE(form.BitShapes[static_cast<std::size_t>(n)]->brushColor(),
@@ -400,7 +400,7 @@ void TestWindowClipboard::wordLabelDescribesTheWholeWord() {
         QCOMPARE(label->toolTip(), word);
         QCOMPARE(describedAs(label), word);
     }
-    QCOMPARE(form.WordLabel->text(), QString("1 Tausend 025")); // the shown text stays
+    QCOMPARE(form.WordLabel->text(), QString("1\u00a0Tausend 025")); // the shown text stays
 
     QTest::mouseClick(form.OKBtn, Qt::LeftButton);
     QTest::mouseClick(form.RetryBtn, Qt::LeftButton);

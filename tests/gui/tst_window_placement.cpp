@@ -18,7 +18,7 @@ int qtRounded(double value) {
 
 constexpr int StatusBar = 19;
 constexpr int Extent = 16;
-const bitorama::WindowDesign Design{QPoint(70, 233), QSize(1533, 469), StatusBar, Extent};
+const bitorama::WindowDesign Design{QPoint(70, 233), QSize(1533, 469), StatusBar, Extent, {}};
 const QSize Content(1533, 450); // the client area above the status bar
 
 } // namespace
@@ -33,6 +33,12 @@ private slots:
     void placesTheFrameInsideOnScaledScreens();
     void scrollBarsCallForEachOther_data();
     void scrollBarsCallForEachOther();
+    void centresAnotherArrangement_data();
+    void centresAnotherArrangement();
+    void placesAgainOnResize_data();
+    void placesAgainOnResize();
+    void openingWatchSettles_data();
+    void openingWatchSettles();
 };
 
 void TestWindowPlacement::placesTheFrameInsideTheWorkArea_data() {
@@ -179,6 +185,130 @@ void TestWindowPlacement::scrollBarsCallForEachOther() {
     QCOMPARE(need.horizontal, horizontal);
     QCOMPARE(need.vertical, vertical);
     QCOMPARE(need.viewport, viewport);
+}
+
+// A window in another arrangement or zoom than the designed one stands
+// with its frame centred on the point given: the work area's middle when it
+// opens, its own middle on a zoom step; as near as the work area allows.
+void TestWindowPlacement::centresAnotherArrangement_data() {
+    QTest::addColumn<QRect>("workArea");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QPoint>("centre");
+    QTest::addColumn<QPoint>("framePosition");
+    QTest::addColumn<QSize>("clientSize");
+
+    const QMargins none;
+    const QMargins openbox(4, 22, 4, 4);
+    QTest::newRow("1024x768, compact 1024x653: in the middle, not against the bottom")
+        << QRect(0, 0, 1024, 768) << none << QSize(1024, 653) << QPoint(512, 384) << QPoint(0, 58)
+        << QSize(1024, 653);
+    QTest::newRow("1366x768 above a panel, with a frame")
+        << QRect(0, 0, 1366, 740) << openbox << QSize(1358, 600) << QPoint(683, 370)
+        << QPoint(0, 57) << QSize(1358, 600);
+    QTest::newRow("work area below a top panel: its own middle")
+        << QRect(0, 300, 1920, 780) << none << QSize(800, 400) << QPoint(960, 690)
+        << QPoint(560, 490) << QSize(800, 400);
+    QTest::newRow("a middle near the edge: the frame kept inside")
+        << QRect(0, 0, 1024, 768) << openbox << QSize(600, 400) << QPoint(100, 700)
+        << QPoint(0, 342) << QSize(600, 400);
+    QTest::newRow("larger than the work area: as large as it, scrolling")
+        << QRect(0, 0, 640, 480) << openbox << QSize(640, 900) << QPoint(320, 240) << QPoint(0, 0)
+        << QSize(632, 454);
+    QTest::newRow("the designed size fits at its place, but a centre is given")
+        << QRect(0, 0, 1920, 1080) << none << QSize(1533, 469) << QPoint(960, 540)
+        << QPoint(194, 306) << QSize(1533, 469);
+}
+
+void TestWindowPlacement::centresAnotherArrangement() {
+    QFETCH(QRect, workArea);
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, client);
+    QFETCH(QPoint, centre);
+    QFETCH(QPoint, framePosition);
+    QFETCH(QSize, clientSize);
+
+    const bitorama::WindowDesign design{QPoint(70, 233), client, StatusBar, Extent, centre};
+    const bitorama::WindowPlacement placement = bitorama::PlaceWindow(workArea, frame, design);
+    QCOMPARE(placement.framePosition, framePosition);
+    QCOMPARE(placement.clientSize, clientSize);
+    QVERIFY(workArea.contains(QRect(placement.framePosition, clientSize.grownBy(frame))));
+}
+
+// Whether a placed window is placed again when it is resized: when it is
+// larger than the room its frame leaves, or its controls are arranged for
+// a wider room.
+void TestWindowPlacement::placesAgainOnResize_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QSize>("arranged");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<bool>("again");
+
+    QTest::newRow("as designed on a large screen")
+        << QSize(1533, 469) << QSize(1533, 469) << QSize(1912, 1054) << false;
+    QTest::newRow("handed back its designed size on a small screen")
+        << QSize(1533, 469) << QSize(1016, 650) << QSize(1016, 742) << true;
+    QTest::newRow("taller than the room the frame leaves")
+        << QSize(1016, 760) << QSize(1016, 760) << QSize(1016, 742) << true;
+    QTest::newRow("arranged for a wider room than the frame leaves")
+        << QSize(1000, 600) << QSize(1024, 600) << QSize(1016, 742) << true;
+    QTest::newRow("arranged for the room, scrolling down")
+        << QSize(1016, 742) << QSize(1016, 900) << QSize(1016, 742) << false;
+    QTest::newRow("exactly the room")
+        << QSize(1016, 742) << QSize(1016, 742) << QSize(1016, 742) << false;
+}
+
+void TestWindowPlacement::placesAgainOnResize() {
+    QFETCH(QSize, client);
+    QFETCH(QSize, arranged);
+    QFETCH(QSize, room);
+    QFETCH(bool, again);
+    QCOMPARE(bitorama::PlaceAgainOnResize(client, arranged, room), again);
+}
+
+// The watch over an opening window, look by look: "i" a known frame
+// inside the work area, "o" a frame outside it (placed again), "-" no
+// frame known yet; the looks it answers "again" at and the look it ends at.
+void TestWindowPlacement::openingWatchSettles_data() {
+    QTest::addColumn<QString>("looks");
+    QTest::addColumn<QList<int>>("placedAgain");
+    QTest::addColumn<int>("endsAt"); // -1: still watching after the last look
+
+    QTest::newRow("framed at once: ten looks inside") << QString(10, 'i') << QList<int>{} << 10;
+    QTest::newRow("nine inside are not yet settled") << QString(9, 'i') << QList<int>{} << -1;
+    QTest::newRow("no frame yet: inside without a frame does not count")
+        << QString(20, '-') << QList<int>{} << -1;
+    QTest::newRow("framed late, outside once: counted again from there")
+        << QString("---iiio") + QString(10, 'i') << QList<int>{7} << 17;
+    QTest::newRow("never framed: ends after 200 looks") << QString(200, '-') << QList<int>{} << 200;
+    QTest::newRow("a window manager that keeps moving it: placed each time, ends at 200")
+        << QString("io").repeated(100) <<
+        [] {
+            QList<int> even;
+            for (int look = 2; look <= 200; look += 2)
+                even << look;
+            return even;
+        }()
+        << 200;
+}
+
+void TestWindowPlacement::openingWatchSettles() {
+    QFETCH(QString, looks);
+    QFETCH(QList<int>, placedAgain);
+    QFETCH(int, endsAt);
+    bitorama::OpeningWatch watch;
+    QList<int> again;
+    int ended = -1;
+    for (int i = 0; i < looks.size() && ended < 0; ++i) {
+        const QChar look = looks[i];
+        const bitorama::OpeningWatch::Step step = watch.look(look != '-', look != 'o');
+        if (step.placeAgain)
+            again << i + 1;
+        if (step.done)
+            ended = i + 1;
+    }
+    QCOMPARE(again, placedAgain);
+    QCOMPARE(ended, endsAt);
 }
 
 QTEST_APPLESS_MAIN(TestWindowPlacement)

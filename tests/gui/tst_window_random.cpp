@@ -74,7 +74,7 @@ std::string numberWord(std::int64_t value) {
         const std::size_t power = groups.size() - 1 - i;
         word += groups[i];
         if (power > 0)
-            word += " " + GroupNames[power] + " ";
+            word += "\u00a0" + GroupNames[power] + " "; // shown held to its digits
     }
     return word;
 }

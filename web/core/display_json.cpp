@@ -1,6 +1,7 @@
 #include "display_json.h"
 
 #include "divisibility/test_runs.h"
+#include "register/group_words.h"
 #include "register/number_texts.h"
 
 #include <cstddef>
@@ -93,6 +94,8 @@ std::string DisplayJson(const NumberRegister& reg, const Display& d) {
     text(d.SumValueLabel);
     field("WordLabel");
     text(d.WordLabel);
+    field("WordShown"); // as the label shows it, each group held together
+    text(ShownGroupPhrase(d.WordLabel));
     field("SpelledOutWord");
     text(d.SpelledOutWord);
     field("HEXEdit");

@@ -364,3 +364,78 @@ test('a turn of the phone lays the page out again, and the described form comes 
         await browser.close();
     }
 });
+
+// Every break between a group's digits and its name: for each group of the
+// word label's text, the line box of its last digit and of its name's first
+// letter, read from the rendered text; empty where each group keeps to one
+// line.
+function groupsBroken() {
+    const label = document.getElementById('WordLabel');
+    const node = label.firstChild;
+    const text = node.textContent;
+    const lineOf = (i) => {
+        const range = document.createRange();
+        range.setStart(node, i);
+        range.setEnd(node, i + 1);
+        const rects = [...range.getClientRects()].filter((r) => r.width > 0);
+        return Math.round(rects[0].top);
+    };
+    const broken = [];
+    for (const match of text.matchAll(/(\d+)[ \u00a0]([A-Z][a-z]+)/g)) {
+        const lastDigit = match.index + match[1].length - 1;
+        const firstLetter = match.index + match[1].length + 1;
+        if (lineOf(lastDigit) !== lineOf(firstLetter)) broken.push(`${match[1]} / ${match[2]}`);
+    }
+    return { broken, lines: new Set([...text].map((_, i) => (text[i].trim() ? lineOf(i) : null))).size - 1 };
+}
+
+test('the digits of a group and its word never part, at any width, and copy with ordinary spaces', async () => {
+    const sizes = [
+        [320, 568], [360, 640], [390, 844], [447, 900], [640, 360], [768, 1024], [820, 1180], [1024, 768],
+        [1366, 657], [1366, 768], [781, 439], [683, 384],
+    ];
+    const { browser, page } = await openScreen({ width: 360, height: 640 }, '#zahl=4611686018427387904');
+    try {
+        const wrong = [];
+        let wrapped = 0;
+        for (const number of ['4611686018427387904', '9223372036854775807', '1073741824']) {
+            await page.evaluate((n) => (location.hash = 'zahl=' + n), number);
+            await page.waitForFunction((n) => JSON.parse(window.bitoramaPage.display()).TotalValue === n, number);
+            for (const [width, height] of sizes) {
+                await page.setViewportSize({ width, height });
+                await page.waitForFunction((w) => JSON.parse(window.bitoramaPage.arrangement()).clientWidth === w, width);
+                const { broken, lines } = await page.evaluate(groupsBroken);
+                if (lines > 1) ++wrapped;
+                if (broken.length > 0) wrong.push(`${number} at ${width}x${height}: ${broken.join(', ')}`);
+            }
+        }
+        assert.deepEqual(wrong, []);
+        assert.ok(wrapped > 0, 'the word wrapped at some width');
+        // "Zahlwort kopieren" keeps the ordinary spaces the reader reads back.
+        await page.focus('#BitButton0');
+        await page.keyboard.press('Shift+F10');
+        await page.click('#CopyWordAction');
+        const copied = await page.evaluate(() => navigator.clipboard.readText());
+        assert.equal(copied, '1 Milliarden 073 Millionen 741 Tausend 824');
+        assert.equal(await page.evaluate(() => document.getElementById('WordLabel').textContent),
+            '1\u00a0Milliarden 073\u00a0Millionen 741\u00a0Tausend 824');
+    } finally {
+        await browser.close();
+    }
+});
+
+test('the German words are not offered for machine translation', async () => {
+    const { browser, page } = await openScreen({ width: 360, height: 640 });
+    try {
+        for (const file of ['index.html', 'bitorama.html']) {
+            await page.goto(browser.url(file));
+            await page.waitForSelector('#Form1[data-ready]');
+            const marks = await page.evaluate(() => [document.documentElement.lang, document.documentElement.translate]);
+            assert.deepEqual(marks, ['de', false], file);
+        }
+        const manifest = await (await page.request.get(browser.url('bitorama.webmanifest'))).json();
+        assert.equal(manifest.lang, 'de');
+    } finally {
+        await browser.close();
+    }
+});

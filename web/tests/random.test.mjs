@@ -122,7 +122,7 @@ function shownState() {
     return JSON.stringify({
         PotenzLabel: byId('PotenzLabel').textContent,
         SumValueLabel: byId('SumValueLabel').textContent,
-        WordLabel: byId('WordLabel').textContent,
+        WordShown: byId('WordLabel').textContent,
         SpelledOutWord: byId('WordLabel').title,
         HEXEdit: byId('HEXEdit').value,
         CtrlEdit: byId('CtrlEdit').value,

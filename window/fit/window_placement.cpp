@@ -123,11 +123,16 @@ bool FrameInside(const QRect& workArea, const QMargins& frame, const QRect& clie
     return axes.x.holds(start.x(), client.width()) && axes.y.holds(start.y(), client.height());
 }
 
+QPoint MiddleOf(const QRect& rect) {
+    return {rect.x() + rect.width() / 2, rect.y() + rect.height() / 2};
+}
+
 WindowPlacement PlaceWindow(const QRect& workArea, const QMargins& frame,
                             const WindowDesign& design, const ScreenScale& scale) {
     const QSize designed = design.clientSize;
     const QPoint frameTopLeft(frame.left(), frame.top());
-    if (FrameInside(workArea, frame, QRect(design.framePosition + frameTopLeft, designed), scale))
+    if (!design.centre &&
+        FrameInside(workArea, frame, QRect(design.framePosition + frameTopLeft, designed), scale))
         return {design.framePosition, designed};
 
     // The largest client area whose frame fits, and the scroll bars it needs.
@@ -140,8 +145,14 @@ WindowPlacement PlaceWindow(const QRect& workArea, const QMargins& frame,
                                designed.height() + (need.horizontal ? design.scrollBarExtent : 0))
                              .boundedTo(room);
 
-    // The client area as near its designed place as the frame allows.
-    const QPoint designedStart = design.framePosition + frameTopLeft - scale.origin;
+    // The client area as near its designed place, or its frame as near the
+    // centre, as the frame allows.
+    QPoint wanted = design.framePosition;
+    if (design.centre) {
+        const QSize framed = client.grownBy(frame);
+        wanted = *design.centre - QPoint(framed.width() / 2, framed.height() / 2);
+    }
+    const QPoint designedStart = wanted + frameTopLeft - scale.origin;
     const auto nearest = [](const Axis& axis, int designedAt, int length) {
         const int least = axis.leastStart();
         return std::clamp(designedAt, least, std::max(least, axis.mostStart(length)));
@@ -149,6 +160,23 @@ WindowPlacement PlaceWindow(const QRect& workArea, const QMargins& frame,
     const QPoint start(nearest(axes.x, designedStart.x(), client.width()),
                        nearest(axes.y, designedStart.y(), client.height()));
     return {start + scale.origin - frameTopLeft, client};
+}
+
+bool PlaceAgainOnResize(QSize client, QSize arrangedClient, QSize room) {
+    return client.width() > room.width() || client.height() > room.height() ||
+           arrangedClient.width() > room.width();
+}
+
+OpeningWatch::Step OpeningWatch::look(bool frameKnown, bool frameInside) {
+    Step step;
+    if (!frameInside) {
+        step.placeAgain = true;
+        Settled_ = 0;
+    } else if (frameKnown) {
+        ++Settled_;
+    }
+    step.done = Settled_ >= SettledLooks || ++Looks_ >= OpeningLooks;
+    return step;
 }
 
 } // namespace bitorama

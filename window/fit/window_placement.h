@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class QScreen;
 
 namespace bitorama {
@@ -32,7 +34,17 @@ struct WindowDesign {
     QSize clientSize;
     int statusBarHeight = 0;
     int scrollBarExtent = 0;
+    // Where given, the window stands with its frame centred on this point
+    // (as nearly as the work area allows) instead of at or near
+    // framePosition: a window in another arrangement or zoom than the
+    // designed one has no designed place, and opens in the middle of the
+    // work area or keeps its middle where it is when it grows or shrinks.
+    std::optional<QPoint> centre;
 };
+
+// The point a window's frame is centred on: the middle of the rectangle,
+// rounded towards its top-left, as PlaceWindow centres a frame on it.
+QPoint MiddleOf(const QRect& rect);
 
 // How the screen's logical pixels meet its device pixels: Qt multiplies a
 // window's logical geometry by `factor` about the screen's top-left corner
@@ -61,11 +73,11 @@ bool FrameInside(const QRect& workArea, const QMargins& frame, const QRect& clie
                  const ScreenScale& scale = {});
 
 // Where the window opens: the designed frame position and client size when
-// the frame fits into the work area; otherwise a client area as large as the
+// the frame fits into the work area and no centre is given; otherwise a client area as large as the
 // design plus the scroll bars it then needs, no larger than the work area
 // allows once the frame is added, and a frame moved as little as needed to
-// lie inside it. Room and distance are reckoned in device pixels, so that on
-// a scaled screen the frame lies whole inside too (at factor 1 they are the
+// lie inside it (or as near the given centre as it may). Room and distance are reckoned in device
+// pixels, so that on a scaled screen the frame lies whole inside too (at factor 1 they are the
 // logical ones); the result is in logical pixels, the client area at
 // framePosition plus the frame's top-left margins.
 struct WindowPlacement {
@@ -75,5 +87,33 @@ struct WindowPlacement {
 };
 WindowPlacement PlaceWindow(const QRect& workArea, const QMargins& frame,
                             const WindowDesign& design, const ScreenScale& scale = {});
+
+// Whether a window that has been placed must be placed again on a resize:
+// its client area is larger than the room its frame, once known, leaves in
+// the work area, or its controls are arranged for a wider one.
+bool PlaceAgainOnResize(QSize client, QSize arrangedClient, QSize room);
+
+// The watch over a window while it opens: the window manager frames and
+// places it in its own time, may report its frame only after the window
+// was placed, with no move to tell of it, or answer the placement with a
+// geometry of its own. Each look tells whether the frame is known and lies
+// inside the work area; the window is placed again whenever it does not,
+// and the watch ends once a known frame has stayed inside for
+// SettledLooks looks in a row, or after OpeningLooks looks.
+class OpeningWatch {
+public:
+    static constexpr int SettledLooks = 10;
+    static constexpr int OpeningLooks = 200;
+    struct Step {
+        bool placeAgain = false;
+        bool done = false;
+        friend bool operator==(const Step&, const Step&) = default;
+    };
+    Step look(bool frameKnown, bool frameInside);
+
+private:
+    int Looks_ = 0;
+    int Settled_ = 0;
+};
 
 } // namespace bitorama

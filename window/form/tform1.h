@@ -157,7 +157,8 @@ private:
     void applyArrangement(const bitorama::Arrangement& arrangement);
     // Arranged anew for another screen or zoom, the window resized to it and
     // kept inside the available area.
-    void rearrange();
+    enum class Rearranging { ForScreen, ForZoom };
+    void rearrange(Rearranging why = Rearranging::ForScreen);
     void followScreen(QScreen* screen);
     QSize arrangedClientSize() const;
     int arrangedStatusBarHeight() const;
@@ -186,6 +187,11 @@ private:
     // one at 100 % in which they were built.
     std::optional<bitorama::Arrangement> Arranged_;
     int Zoom_ = 100;
+    // The middle the window was last placed about, and where its frame then
+    // stood: zoom steps keep that middle, without rounding drifting it, for
+    // as long as the window stays where it was placed.
+    std::optional<QPoint> PlacedMiddle_;
+    QPoint PlacedFrame_;
     // What Ctrl + the wheel has turned short of a whole notch (in eighths
     // of a degree): a touchpad sends a notch in many small parts.
     int WheelRest_ = 0;

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -63,7 +64,7 @@ void TForm1::setZoom(int percent) {
         return;
     Zoom_ = *nearest;
     if (Placed_)
-        rearrange();
+        rearrange(Rearranging::ForZoom);
     emit zoomChanged(Zoom_);
 }
 
@@ -227,17 +228,29 @@ void TForm1::applyArrangement(const bitorama::Arrangement& a) {
 }
 
 // Arranged for the room and the zoom; the window takes the arrangement's
-// size where the room allows and stays inside the available area where it
-// is now, rather than jumping back to its designed place.
-void TForm1::rearrange() {
+// size where the room allows and stays inside the available area. On
+// another screen it keeps its top-left corner where it is now. A zoom step
+// keeps the window's middle, so that a window opened in the middle of the
+// screen stays there through every step; a step back to the form as drawn
+// at 100 % puts it at its designed place again, as it opened.
+void TForm1::rearrange(Rearranging why) {
     arrangeForRoom();
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const QPoint at = frameGeometry().topLeft();
-    const bitorama::WindowPlacement placement =
-        bitorama::PlaceWindow(screen()->availableGeometry(), frame,
-                              {at, arrangedClientSize(), arrangedStatusBarHeight(), extent},
-                              bitorama::ScaleOf(*screen()));
+    const QRect now = frameGeometry();
+    bitorama::WindowDesign design{now.topLeft(), arrangedClientSize().expandedTo(minimumSize()),
+                                  arrangedStatusBarHeight(), extent, std::nullopt};
+    if (why == Rearranging::ForZoom) {
+        const bool unmoved = PlacedMiddle_ && now.topLeft() == PlacedFrame_;
+        if (Arranged_)
+            design.centre = unmoved ? *PlacedMiddle_ : bitorama::MiddleOf(now);
+        else
+            design.framePosition = bitorama::DesignedFrameTopLeft;
+    }
+    const bitorama::WindowPlacement placement = bitorama::PlaceWindow(
+        screen()->availableGeometry(), frame, design, bitorama::ScaleOf(*screen()));
+    PlacedMiddle_ = design.centre;
+    PlacedFrame_ = placement.framePosition;
     if (placement.clientSize != size())
         resize(placement.clientSize);
     else

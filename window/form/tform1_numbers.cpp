@@ -51,7 +51,8 @@ QString TForm1::numberText(NumberForm form) const {
         // With its prefix, so that pasting it back reads it as hexadecimal.
         return QString::fromStdString(bitorama::PrefixedHexText(Register_.TotalValue));
     case NumberForm::Word:
-        return WordLabel->text();
+        // With ordinary spaces: the label joins each group with no-break ones.
+        return QString::fromStdString(Display_.WordLabel);
     case NumberForm::SpelledOut:
         return WordLabel->toolTip();
     }

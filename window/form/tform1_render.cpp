@@ -9,6 +9,7 @@
 #include "tupdown.h"
 
 #include "divisibility/test_runs.h"
+#include "register/group_words.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -43,8 +44,11 @@ void TForm1::render(bool everything) {
         setFittedText(PotenzLabel, text(d.PotenzLabel));
     if (changed(&bitorama::Display::SumValueLabel))
         setFittedText(SumValueLabel, text(d.SumValueLabel));
-    if (changed(&bitorama::Display::WordLabel))
-        setFittedText(WordLabel, text(d.WordLabel));
+    if (changed(&bitorama::Display::WordLabel)) {
+        // Shown with each group held together, so that it wraps only
+        // between groups.
+        setFittedText(WordLabel, text(bitorama::ShownGroupPhrase(d.WordLabel)));
+    }
     if (changed(&bitorama::Display::HEXEdit))
         HEXEdit->setText(text(d.HEXEdit));
     if (changed(&bitorama::Display::CtrlEdit))

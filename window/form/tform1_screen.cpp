@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 // Where a face other than the designed one stands in, the static texts grow
 // to their captions and the status bar's font shrinks until each panel holds
@@ -60,8 +61,7 @@ void TForm1::resizeEvent(QResizeEvent*) {
         const QSize room = screen()->availableGeometry().size().shrunkBy(frame);
         // Nor may the controls stay arranged for more room than the frame,
         // once known, leaves them.
-        if (width() > room.width() || height() > room.height() ||
-            arrangedClientSize().width() > room.width())
+        if (bitorama::PlaceAgainOnResize(size(), arrangedClientSize(), room))
             QTimer::singleShot(0, this, &TForm1::placeOnScreen);
     }
     const QSize design = arrangedClientSize();
@@ -76,19 +76,8 @@ void TForm1::resizeEvent(QResizeEvent*) {
     Scroller_->layout();
 }
 
-namespace {
-
-// While the window opens, the window manager frames it and places it in its
-// own time: it may report its frame only after the window was placed, with
-// no move to tell of it, or answer the placement with a geometry of its
-// own. The window is looked at this often until its frame is known and has
-// stayed inside the available area for SettledLooks looks in a row, and for
-// no longer than OpeningLooks looks.
+// While the window opens it is looked at this often (window_placement.h).
 constexpr int LookInterval = 50; // ms
-constexpr int SettledLooks = 10;
-constexpr int OpeningLooks = 200;
-
-} // namespace
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -102,22 +91,21 @@ void TForm1::showEvent(QShowEvent* event) {
 
     auto* watch = new QTimer(this);
     watch->setInterval(LookInterval);
-    connect(watch, &QTimer::timeout, this, [this, watch, looks = 0, settled = 0]() mutable {
-        const QWindow* window = windowHandle();
-        const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
-        const QRect client = window != nullptr ? window->geometry() : geometry();
-        if (!bitorama::FrameInside(screen()->availableGeometry(), frame, client,
-                                   bitorama::ScaleOf(*screen()))) {
-            placeOnScreen();
-            settled = 0;
-        } else if (!frame.isNull()) {
-            ++settled;
-        }
-        if (settled >= SettledLooks || ++looks >= OpeningLooks) {
-            watch->stop();
-            watch->deleteLater();
-        }
-    });
+    connect(watch, &QTimer::timeout, this,
+            [this, watch, opening = bitorama::OpeningWatch()]() mutable {
+                const QWindow* window = windowHandle();
+                const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
+                const QRect client = window != nullptr ? window->geometry() : geometry();
+                const bitorama::OpeningWatch::Step step = opening.look(
+                    !frame.isNull(), bitorama::FrameInside(screen()->availableGeometry(), frame,
+                                                           client, bitorama::ScaleOf(*screen())));
+                if (step.placeAgain)
+                    placeOnScreen();
+                if (step.done) {
+                    watch->stop();
+                    watch->deleteLater();
+                }
+            });
     watch->start();
 }
 
@@ -129,10 +117,19 @@ void TForm1::placeOnScreen() {
     const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
     arrangeForRoom();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QRect available = screen()->availableGeometry();
+    // The form as drawn opens at its designed place; any other arrangement
+    // or zoom in the middle of the available area.
+    std::optional<QPoint> centre;
+    if (Arranged_)
+        centre = bitorama::MiddleOf(available);
     const bitorama::WindowPlacement placement = bitorama::PlaceWindow(
-        screen()->availableGeometry(), frame,
-        {bitorama::DesignedFrameTopLeft, arrangedClientSize(), arrangedStatusBarHeight(), extent},
+        available, frame,
+        {bitorama::DesignedFrameTopLeft, arrangedClientSize().expandedTo(minimumSize()),
+         arrangedStatusBarHeight(), extent, centre},
         bitorama::ScaleOf(*screen()));
+    PlacedMiddle_ = centre;
+    PlacedFrame_ = placement.framePosition;
     const QRect client(placement.framePosition + QPoint(frame.left(), frame.top()),
                        placement.clientSize);
     if (client != geometry()) {

@@ -29,4 +29,10 @@ std::vector<std::string> GroupPhrasePieces(std::string_view t);
 // the total. Panels of groups above the leading one are set to "0".
 void RefreshGroupDisplay(Display& display, std::string_view t);
 
+// The group phrase as a label shows it: each group's digits joined to the
+// name after them by a no-break space ("611\u00a0Billiarden"), so that a
+// line that wraps breaks only between two groups. What is copied, pasted
+// and read to screen readers keeps the phrase's ordinary spaces.
+std::string ShownGroupPhrase(std::string_view phrase);
+
 } // namespace bitorama

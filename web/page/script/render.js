@@ -17,9 +17,11 @@ function setDescription(element, text) {
 function render(d, everything) {
     const s = everything ? null : shown;
     const changed = (field) => !s || d[field] !== s[field];
-    for (const name of ['PotenzLabel', 'SumValueLabel', 'WordLabel', 'NoteLabel1', 'NoteLabel2']) {
+    for (const name of ['PotenzLabel', 'SumValueLabel', 'NoteLabel1', 'NoteLabel2']) {
         if (changed(name)) setFitted(name, d[name]);
     }
+    // Each group held together, so that the word wraps only between groups.
+    if (changed('WordShown')) setFitted('WordLabel', d.WordShown);
     for (const name of ['HEXEdit', 'CtrlEdit']) {
         if (changed(name)) controls.get(name).value = d[name];
     }
