@@ -2,6 +2,7 @@
 
 #include "divisibility/test_runs.h"
 #include "form/form_description.h"
+#include "register/group_words.h"
 #include "register/number_texts.h"
 
 #include <cstdint>
@@ -36,7 +37,9 @@ View MakeView(const NumberRegister& reg, const Display& d) {
     add("PotenzLabel").Text = d.PotenzLabel;
     add("SumValueLabel").Text = d.SumValueLabel;
     ControlView& word = add("WordLabel");
-    word.Text = d.WordLabel;
+    // Shown with each group's digits bound to its name, so that a wrapped
+    // line breaks only between groups; copies keep the ordinary spaces.
+    word.Text = ShownGroupPhrase(d.WordLabel);
     word.Description = d.SpelledOutWord;
     // The caption of the number word tells the whole word as well.
     add("StaticText28").Description = d.SpelledOutWord;
