@@ -126,6 +126,10 @@ void TForm1::focusOn(std::string_view name) {
 }
 
 void TForm1::apply(const bitorama::Outcome& outcome, QPoint pointer) {
+    // The keyboard back from a closed message, where a window manager
+    // would not hand it back by itself.
+    if (outcome.MessageClosed && !isActiveWindow())
+        activateWindow();
     if (outcome.ViewChanged)
         render(outcome.Focus);
     else
