@@ -4,14 +4,15 @@
 #include "form_builder.h"
 #include "form_fit.h"
 #include "form_qt.h"
+#include "key_chord.h"
 #include "light_palette.h"
 #include "tbitrow.h"
 #include "tbitshape.h"
+#include "tnumbermenu.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
 #include "window_placement.h"
 
-#include "key_chord.h"
 #include "session/rules.h"
 
 #include <QApplication>
@@ -85,9 +86,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         label->installEventFilter(this);
 }
 
-// Deleting the focused control moves the focus, and OKBtn may be gone by then.
+// Deleting the focused control moves the focus, and OKBtn may be gone by then;
+// a menu or message deleted while open closes, and the session is gone by
+// then.
 TForm1::~TForm1() {
     disconnect(FocusTracking_);
+    if (NumberMenu_ != nullptr)
+        NumberMenu_->disconnect(this);
+    if (Message_ != nullptr)
+        Message_->disconnect(this);
 }
 
 // Every control of the form description, parents first, each in the field
@@ -200,11 +207,11 @@ std::string TForm1::focusedName() const {
     return focused->objectName().toStdString();
 }
 
-// Every key chord of the program's own is the session's. Its
-// ShortcutOverride is taken, so that no shortcut of Qt's (a button's
-// mnemonic) acts on it first; then the key press itself goes to the
-// session, which answers it or leaves it to Qt (Tab, and Space, which a
-// focused button takes itself and then reports as its click).
+// Every key goes to the session, which answers it or leaves it to Qt (Tab,
+// and the keys it has no rule for); Space, which a focused button takes
+// itself and then reports as its click, stays Qt's. A chord of the
+// program's own has its ShortcutOverride taken, so that no shortcut of
+// Qt's (a button's mnemonic) acts on it before the session hears it.
 bool TForm1::takesKey(QKeyEvent* event) const {
     const std::string chord = bitorama::ChordOf(*event);
     const bitorama::KeyBinding* binding =
@@ -213,9 +220,14 @@ bool TForm1::takesKey(QKeyEvent* event) const {
 }
 
 bool TForm1::sessionKey(QKeyEvent* event) {
-    if (!takesKey(event))
+    const std::string chord = bitorama::ChordOf(*event);
+    if (chord.empty())
         return false;
-    const bitorama::Outcome outcome = Session_.key(bitorama::ChordOf(*event), focusedName());
+    const std::string focused = focusedName();
+    const bitorama::KeyBinding* binding = bitorama::FindKeyBinding(chord, focused);
+    if (binding != nullptr && binding->Native)
+        return false;
+    const bitorama::Outcome outcome = Session_.key(chord, focused);
     if (!outcome.Handled)
         return false;
     event->accept();
