@@ -621,9 +621,18 @@ Arrangement CompactArrangement(Size available, WhenTooTall tooTall) {
     return best;
 }
 
-Arrangement ChooseArrangement(Size available) {
-    return DescribedArrangementFits(available) ? DescribedArrangement()
-                                               : CompactArrangement(available);
+Arrangement ChooseArrangement(Size available, int zoom, int scrollBarExtent, WhenTooTall tooTall) {
+    if (zoom == 100 && DescribedArrangementFits(available))
+        return DescribedArrangement();
+    // The room the form has at this zoom, in its own unscaled pixels.
+    Size unscaled{available.Width * 100 / zoom, available.Height * 100 / zoom};
+    Arrangement chosen = DescribedArrangementFits(unscaled) ? DescribedArrangement()
+                                                            : CompactArrangement(unscaled, tooTall);
+    if (chosen.ClientSize.Height > unscaled.Height && scrollBarExtent > 0) {
+        unscaled.Width -= (scrollBarExtent * 100 + zoom - 1) / zoom;
+        chosen = CompactArrangement(unscaled, tooTall);
+    }
+    return zoom == 100 ? chosen : ScaledArrangement(chosen, zoom);
 }
 
 Arrangement ScaledArrangement(const Arrangement& arrangement, int percent) {

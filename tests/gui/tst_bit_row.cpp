@@ -1,5 +1,5 @@
 // The bit row on its own, without the rest of the window: its columns, the
-// click it reports, the keys along it and the names it gives each position.
+// click it reports and the names it shows for each position.
 
 #include "tbitrow.h"
 #include "tbitshape.h"
@@ -56,8 +56,6 @@ private slots:
     void columns();
     void creationOrderGivesTheTabOrder();
     void clickReportsThePosition();
-    void keys_data();
-    void keys();
     void namesFollowTheState();
     void indicatorOverAnyBackground_data();
     void indicatorOverAnyBackground();
@@ -172,59 +170,22 @@ void TestBitRow::clickReportsThePosition() {
     }
 }
 
-void TestBitRow::keys_data() {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<bool>("taken");
-
-    const int none = Qt::NoModifier;
-    QTest::newRow("Left towards 62") << 10 << int(Qt::Key_Left) << none << 11 << true;
-    QTest::newRow("Right towards 0") << 10 << int(Qt::Key_Right) << none << 9 << true;
-    QTest::newRow("Left at 62 stays") << 62 << int(Qt::Key_Left) << none << 62 << true;
-    QTest::newRow("Right at 0 stays") << 0 << int(Qt::Key_Right) << none << 0 << true;
-    QTest::newRow("Home to 62") << 10 << int(Qt::Key_Home) << none << 62 << true;
-    QTest::newRow("End to 0") << 10 << int(Qt::Key_End) << none << 0 << true;
-    QTest::newRow("Up stays") << 10 << int(Qt::Key_Up) << none << 10 << true;
-    QTest::newRow("Down stays") << 10 << int(Qt::Key_Down) << none << 10 << true;
-    // With Ctrl they belong to the divisor selector.
-    QTest::newRow("Ctrl+Up passes")
-        << 10 << int(Qt::Key_Up) << int(Qt::ControlModifier) << 10 << false;
-    QTest::newRow("Ctrl+Down passes")
-        << 10 << int(Qt::Key_Down) << int(Qt::ControlModifier) << 10 << false;
-}
-
-void TestBitRow::keys() {
-    QFETCH(int, from);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(int, to);
-    QFETCH(bool, taken);
-
-    RowFixture f;
-    QVERIFY(QTest::qWaitForWindowActive(&f.box));
-    f.row->button(from)->setFocus();
-    QTRY_VERIFY(f.row->button(from)->hasFocus());
-
-    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
-    QCoreApplication::sendEvent(f.row->button(from), &press);
-    QCOMPARE(press.isAccepted(), taken);
-    QTRY_VERIFY(f.row->button(to)->hasFocus());
-}
-
+// The row shows the names it is given on the position's own indicator and
+// button.
 void TestBitRow::namesFollowTheState() {
     RowFixture f;
-    f.row->showState(40, QColor(255, 0, 0), true);
+    f.row->showState(40, QColor(255, 0, 0), "Bit 40, Wert 1.099.511.627.776, gesetzt",
+                     "Bit 40 gesetzt");
     QCOMPARE(f.row->shape(40)->brushColor(), QColor(255, 0, 0));
     QCOMPARE(f.row->shape(40)->accessibleName(), QString("Bit 40 gesetzt"));
     QCOMPARE(f.row->button(40)->accessibleName(),
              QString("Bit 40, Wert 1.099.511.627.776, gesetzt"));
-    f.row->showState(40, QColor(128, 128, 128), false);
+    QCOMPARE(f.row->shape(39)->accessibleName(), QString());
+    f.row->showState(40, QColor(128, 128, 128), "Bit 40, Wert 1.099.511.627.776, nicht gesetzt",
+                     "Bit 40 nicht gesetzt");
     QCOMPARE(f.row->shape(40)->brushColor(), QColor(128, 128, 128));
     QCOMPARE(f.row->button(40)->accessibleName(),
              QString("Bit 40, Wert 1.099.511.627.776, nicht gesetzt"));
-    QCOMPARE(f.row->button(40)->toolTip(), QString("2^40 = 1.099.511.627.776"));
 }
 
 void TestBitRow::indicatorOverAnyBackground_data() {
@@ -258,7 +219,7 @@ void TestBitRow::indicatorOverAnyBackground() {
     ramp.setColorAt(1, QColor(0, 0, 160));
     palette.setBrush(QPalette::Window, gradient ? QBrush(ramp) : QBrush(background));
     f.box.setPalette(palette);
-    f.row->showState(7, fill, true);
+    f.row->showState(7, fill, "Bit 7", "Bit 7");
 
     // The circle's square, in the middle of the 13 x 65 box.
     const QRect circle(box.left(), box.top() + 26, 13, 13);

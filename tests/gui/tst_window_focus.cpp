@@ -1,42 +1,229 @@
-// Where the focus goes when the program itself disables the focused button:
-// after a run to "Wiederholen", after a reset back to bit 0, and never by
-// itself to "Schließen", so that Enter or Space pressed once too often
-// cannot end the program.
+// The table of key, click, paste and menu steps (tests/scenarios/) run on
+// the real window as a user meets it: keys and clicks go through the
+// platform's way in (so that a message box blocks the window behind it and
+// an open menu takes the keys), the clipboard is the real one, and the
+// checks read the widgets. The core's test of the session runs the same
+// table without a toolkit; a difference between the two is a rule the
+// window decides by itself.
+//
+// Besides each row's own checks, no step that is not a move along the tab
+// chain may put the focus on "Schließen", not even for a moment: a screen
+// reader would announce it, and the next Enter would close the window.
 
+#include "scenario_table.h"
 #include "tform1.h"
+#include "tnumbermenu.h"
+#include "tupdown.h"
 #include "window_test_support.h"
 
+#include "form/form_description.h"
+#include "session/chord.h"
+#include "session/rules.h"
+
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
-// One step of a user: a mouse click on a control named by its object name,
-// or a key sent to whatever has the focus.
-void perform(TForm1& form, const QString& step) {
-    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
-    if (step.startsWith("click ")) {
-        auto* button = form.findChild<QPushButton*>(step.mid(6));
-        QVERIFY2(button != nullptr, qPrintable(step));
-        QTest::mouseClick(button, Qt::LeftButton);
-    } else if (step == "Enter") {
-        QTest::keyClick(target, Qt::Key_Return);
-    } else if (step == "Space") {
-        QTest::keyClick(target, Qt::Key_Space);
-    } else if (step == "Shift+Tab") {
-        QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
-    } else if (step == "Alt+A") {
-        // A mnemonic clicks its button a moment later, as the button shows
-        // itself pressed first.
-        QTest::keyClick(target, Qt::Key_A, Qt::AltModifier);
-        QTRY_VERIFY(form.RetryBtn->isEnabled());
-    } else if (step == "Alt+W") {
-        QTest::keyClick(target, Qt::Key_W, Qt::AltModifier);
-        QTRY_VERIFY(!form.RetryBtn->isEnabled());
-    } else {
-        QFAIL(qPrintable("unknown step " + step));
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString focusName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr ? focused->objectName() : QStringLiteral("none");
+}
+
+QMessageBox* openMessage(TForm1& form) {
+    auto* box = form.findChild<QMessageBox*>(q(std::string(bitorama::PasteMessageName)));
+    return box != nullptr && box->isVisible() ? box : nullptr;
+}
+
+// A point of the widget in its window's coordinates, for the platform's
+// mouse: the middle of what shows of it.
+QPoint inWindow(QWidget* widget) {
+    const QRect visible = widget->visibleRegion().boundingRect();
+    return widget->mapTo(widget->window(), visible.isEmpty() ? QPoint(2, 2) : visible.center());
+}
+
+void clickThroughPlatform(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+    QWindow* window = widget->window()->windowHandle();
+    QVERIFY(window != nullptr);
+    const QPoint at = inWindow(widget);
+    QTest::mouseMove(window, at);
+    QTest::mouseClick(window, button, {}, at);
+}
+
+class Run {
+public:
+    explicit Run(TForm1& form) : Form_(form) {}
+
+    void step(const scenarios::Step& step) {
+        const std::string& a = step.Argument;
+        if (step.Verb == "focus") {
+            if (a == "none") {
+                if (QApplication::focusWidget() != nullptr)
+                    QApplication::focusWidget()->clearFocus();
+            } else {
+                QWidget* widget = named(a);
+                QVERIFY2(widget != nullptr, a.c_str());
+                widget->setFocus(Qt::TabFocusReason);
+            }
+        } else if (step.Verb == "click") {
+            click(a);
+        } else if (step.Verb == "key") {
+            key(a);
+        } else if (step.Verb == "clipboard") {
+            QGuiApplication::clipboard()->setText(q(a));
+        } else if (step.Verb == "menu") {
+            // A right click on the total, as the platform delivers it.
+            clickThroughPlatform(Form_.SumValueLabel, Qt::RightButton);
+        } else if (step.Verb == "choose") {
+            choose(a);
+        } else {
+            QFAIL(qPrintable(QString("unknown step at line %1").arg(step.Line)));
+        }
     }
+
+    // Empty when the check holds, else what was found.
+    QString check(const std::string& check) {
+        const std::size_t space = check.find(' ');
+        const std::string what = check.substr(0, space);
+        const QString want = space == std::string::npos ? QString() : q(check.substr(space + 1));
+        const auto holds = [](const std::function<QString()>& seen, const QString& expected) {
+            // Qt carries some of it out a moment later: a box activates, a
+            // menu closes, the focus comes back.
+            if (QTest::qWaitFor([&] { return seen() == expected; }, 2000))
+                return QString();
+            return "found " + seen();
+        };
+        if (what == "focus") {
+            const QString found = holds(focusName, want);
+            const QWidget* focused = QApplication::focusWidget();
+            if (found.isEmpty() && focused != nullptr && !focused->isEnabled())
+                return "the focus is on a disabled control";
+            return found;
+        }
+        if (what == "total")
+            return holds([this] { return Form_.SumValueLabel->text(); }, want);
+        if (what == "divisor")
+            return holds([this] { return Form_.CtrlEdit->text(); }, want);
+        if (what == "verdicts") {
+            std::vector<std::string> wanted = scenarios::VerdictTexts(want.toStdString());
+            std::sort(wanted.begin(), wanted.end());
+            QString expected;
+            for (const std::string& text : wanted)
+                expected += q(text) + "; ";
+            return holds([this] { return shownVerdicts(); }, expected);
+        }
+        if (what == "message")
+            return holds(
+                [this] {
+                    QMessageBox* box = openMessage(Form_);
+                    return box != nullptr ? box->windowTitle() : QStringLiteral("none");
+                },
+                want);
+        if (what == "clipboard")
+            return holds([] { return QGuiApplication::clipboard()->text(); }, want);
+        if (what == "menu")
+            return holds(
+                [this] {
+                    const TNumberMenu* menu = Form_.numberMenu();
+                    if (menu == nullptr || !menu->isVisible())
+                        return QStringLiteral("closed");
+                    return QString("active %1").arg(menu->activeRow());
+                },
+                want);
+        if (what == "open" || what == "closed")
+            return holds([this] { return Form_.isVisible() ? "open" : "closed"; }, q(what));
+        return "unknown check";
+    }
+
+private:
+    QWidget* named(const std::string& name) {
+        if (name == bitorama::MessageOkName) {
+            QMessageBox* box = openMessage(Form_);
+            return box != nullptr ? box->button(QMessageBox::Ok) : nullptr;
+        }
+        return Form_.findChild<QWidget*>(q(name));
+    }
+
+    void click(const std::string& name) {
+        QWidget* target = nullptr;
+        if (name == "CtrlUpDown+")
+            target = Form_.CtrlUpDown->upButton();
+        else if (name == "CtrlUpDown-")
+            target = Form_.CtrlUpDown->downButton();
+        else
+            target = named(name);
+        QVERIFY2(target != nullptr, name.c_str());
+        clickThroughPlatform(target);
+    }
+
+    // The chord goes where the keyboard's keys go: to the open message, to
+    // the open menu, else to the window's focused control.
+    void key(const std::string& text) {
+        const bitorama::Chord chord = bitorama::ParseChord(text);
+        QVERIFY2(!chord.Key.empty(), text.c_str());
+        const auto [code, modifiers] = qtKeyOf(chord);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr)
+            QVERIFY(QTest::qWaitForWindowActive(modal));
+        QWindow* window = modal != nullptr ? modal->windowHandle() : Form_.windowHandle();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            window = popup->windowHandle();
+        QVERIFY(window != nullptr);
+        QTest::keyClick(window, code, modifiers);
+    }
+
+    void choose(const std::string& name) {
+        TNumberMenu* menu = Form_.numberMenu();
+        QVERIFY(menu != nullptr);
+        QTRY_VERIFY(menu->isVisible());
+        auto* entry = menu->findChild<QAction*>(q(name));
+        QVERIFY2(entry != nullptr, name.c_str());
+        // Moved onto first: a release that no move led to is taken for a
+        // stray one.
+        const QPoint at = menu->actionGeometry(entry).center();
+        QTest::mouseMove(menu->windowHandle(), at);
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, at);
+    }
+
+    QString shownVerdicts() const {
+        std::vector<std::string> shown;
+        for (int k = bitorama::FirstVerdictText; k <= bitorama::LastVerdictText; ++k) {
+            const auto* label = Form_.findChild<QLabel*>(QString("StaticText%1").arg(k));
+            if (label != nullptr && label->isVisible())
+                shown.push_back(label->text().toStdString());
+        }
+        std::sort(shown.begin(), shown.end());
+        QString all;
+        for (const std::string& text : shown)
+            all += q(text) + "; ";
+        return all;
+    }
+
+    TForm1& Form_;
+};
+
+// Whether a step may move the focus onto "Schließen": Tab, Shift+Tab, a step
+// that names it, and its own key.
+bool mayReachClose(const scenarios::Step& step) {
+    if (step.Argument == "CloseBtn" || step.Argument == "Tab" || step.Argument == "Shift+Tab")
+        return true;
+    if (step.Verb != "key")
+        return false;
+    const bitorama::KeyBinding* binding = bitorama::FindKeyBinding(step.Argument, "BitButton0");
+    return binding != nullptr && binding->Control == "CloseBtn";
 }
 
 } // namespace
@@ -45,96 +232,49 @@ class TestWindowFocus : public QObject {
     Q_OBJECT
 
 private slots:
-    void focusAfterRunsAndResets_data();
-    void focusAfterRunsAndResets();
-    void enterAfterARunNeverCloses_data();
-    void enterAfterARunNeverCloses();
+    void scenarioTable_data();
+    void scenarioTable();
 };
 
-void TestWindowFocus::focusAfterRunsAndResets_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("focus");
-    QTest::addColumn<QString>("total");
-
-    QTest::newRow("mouse: OK") << QStringList{"click OKBtn"} << "RetryBtn"
-                               << "0";
-    QTest::newRow("mouse: Alle") << QStringList{"click TestAllBitBtn"} << "RetryBtn"
-                                 << "0";
-    QTest::newRow("mouse: OK, Wiederholen")
-        << QStringList{"click OKBtn", "click RetryBtn"} << "BitButton0"
-        << "0";
-    QTest::newRow("mouse: OK, Wiederholen, then Space toggles bit 0")
-        << QStringList{"click OKBtn", "click RetryBtn", "Space"} << "BitButton0"
-        << "1";
-    QTest::newRow("keys: OK by Enter")
-        << QStringList{"Shift+Tab", "Shift+Tab", "Enter"} << "RetryBtn"
-        << "0";
-    QTest::newRow("keys: OK, reset by Enter")
-        << QStringList{"Shift+Tab", "Shift+Tab", "Enter", "Enter"} << "BitButton0"
-        << "0";
-    QTest::newRow("keys: OK, reset, then Enter toggles bit 0")
-        << QStringList{"Shift+Tab", "Shift+Tab", "Enter", "Enter", "Enter"} << "BitButton0"
-        << "1";
-    QTest::newRow("keys: Alle by Space, reset by Space")
-        << QStringList{"Shift+Tab", "Shift+Tab", "Shift+Tab", "Space", "Space"} << "BitButton0"
-        << "0";
-    QTest::newRow("Alt+A on bit 5 leaves the focus there")
-        << QStringList{"click BitButton5", "Alt+A"} << "BitButton5"
-        << "32";
-    QTest::newRow("Alt+W from bit 5 goes back to bit 0")
-        << QStringList{"click BitButton5", "Alt+A", "Alt+W"} << "BitButton0"
-        << "0";
-    QTest::newRow("Alt+W from Wiederholen") << QStringList{"click OKBtn", "Alt+W"} << "BitButton0"
-                                            << "0";
+void TestWindowFocus::scenarioTable_data() {
+    QTest::addColumn<int>("index");
+    const auto table = scenarios::Read(BITORAMA_SCENARIOS);
+    QVERIFY(!table.empty());
+    for (std::size_t i = 0; i < table.size(); ++i)
+        QTest::newRow(table[i].Name.c_str()) << static_cast<int>(i);
 }
 
-// Besides the end point, no step that is not a move along the tab chain may
-// put the focus on "Schließen", not even for a moment: a screen reader would
-// announce it, and the next Enter would close the window.
-void TestWindowFocus::focusAfterRunsAndResets() {
-    QFETCH(QStringList, steps);
-    QFETCH(QString, focus);
-    QFETCH(QString, total);
+void TestWindowFocus::scenarioTable() {
+    QFETCH(int, index);
+    const scenarios::Scenario scenario =
+        scenarios::Read(BITORAMA_SCENARIOS)[static_cast<std::size_t>(index)];
+    if (scenario.Only == "page")
+        QSKIP("the page's own convention");
 
     QList<QWidget*> reached; // outlives the form, whose deletion moves the focus
+    QGuiApplication::clipboard()->clear();
     TForm1 form;
     showAndActivate(form);
     connect(qApp, &QApplication::focusChanged, &form,
             [&reached](QWidget*, QWidget* now) { reached.append(now); });
-
-    for (const QString& step : steps) {
+    Run run(form);
+    for (const scenarios::Step& step : scenario.Steps) {
+        const QString where =
+            QString("line %1: %2 %3").arg(step.Line).arg(q(step.Verb), q(step.Argument));
+        if (step.Verb == "=>") {
+            const QString failure = run.check(step.Argument);
+            QVERIFY2(failure.isEmpty(), qPrintable(where + ": " + failure));
+            continue;
+        }
         reached.clear();
-        perform(form, step);
-        if (step != "Shift+Tab")
-            QVERIFY2(!reached.contains(form.CloseBtn), qPrintable(step));
+        run.step(step);
+        if (QTest::currentTestFailed())
+            return;
+        // Qt carries out a focus move of the step a moment later at most.
+        QCoreApplication::processEvents();
+        if (!mayReachClose(step))
+            QVERIFY2(!reached.contains(form.CloseBtn), qPrintable(where));
     }
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), focus);
-    QVERIFY(QApplication::focusWidget()->isEnabled());
-    QCOMPARE(form.SumValueLabel->text(), total);
-    QVERIFY(form.isVisible());
-}
-
-void TestWindowFocus::enterAfterARunNeverCloses_data() {
-    QTest::addColumn<QStringList>("run");
-    QTest::newRow("OK clicked") << QStringList{"click OKBtn"};
-    QTest::newRow("Alle clicked") << QStringList{"click TestAllBitBtn"};
-    QTest::newRow("OK by Enter") << QStringList{"Shift+Tab", "Shift+Tab", "Enter"};
-}
-
-void TestWindowFocus::enterAfterARunNeverCloses() {
-    QFETCH(QStringList, run);
-
-    TForm1 form;
-    showAndActivate(form);
-    for (const QString& step : run)
-        perform(form, step);
-    for (int i = 0; i < 20; ++i) {
-        perform(form, "Enter");
-        QVERIFY2(form.isVisible(), qPrintable(QString("closed by Enter %1").arg(i + 1)));
-    }
-    // Reset, then 19 toggles of bit 0.
-    QCOMPARE(form.SumValueLabel->text(), QString("1"));
-    QCOMPARE(QApplication::focusWidget(), bitButton(form, 0));
 }
 
 QTEST_MAIN(TestWindowFocus)

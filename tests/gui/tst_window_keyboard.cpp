@@ -1,17 +1,20 @@
-// The whole program without a mouse: Left, Right, Home and End move the
-// focus along the bit row in screen direction, Up and Down keep it there, Ctrl+Up and Ctrl+Down
-// step the divisor selector from anywhere in the window exactly as its arrows do, and the keys of
-// the described operation keep working around them.
+// The keyboard's way into the session and what stays Qt's own. Every key
+// the rules know reaches the session by its chord's name, however Qt
+// reports it; Space on a focused button is the button's own press, which
+// the session hears as the button's click; the session's "left" along the
+// bit row is left on screen. What each key does is the table's
+// (tests/scenarios/, run by tst_window_focus).
 
+#include "key_chord.h"
 #include "tform1.h"
-#include "tupdown.h"
 #include "window_test_support.h"
 
+#include "session/rules.h"
+
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 
@@ -23,73 +26,63 @@ int focusedPosition() {
     return button->property("Tag").toInt();
 }
 
-void focusBit(TForm1& form, int n) {
-    bitButton(form, n)->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(focusedPosition(), n);
-}
-
 } // namespace
 
 class TestWindowKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
-    void arrowKeysMoveAlongTheBitRow_data();
-    void arrowKeysMoveAlongTheBitRow();
+    void qtKeysAsChords_data();
+    void qtKeysAsChords();
+    void everyChordOfTheRulesIsReachable();
     void walkTheWholeRowAndBack();
-    void describedKeysWorkOnTheReachedButton();
-    void ctrlArrowsStepTheSelectorLikeItsArrows_data();
-    void ctrlArrowsStepTheSelectorLikeItsArrows();
+    void spaceIsTheFocusedButtonsOwnPress();
 };
 
-void TestWindowKeyboard::arrowKeysMoveAlongTheBitRow_data() {
-    QTest::addColumn<int>("from");
+void TestWindowKeyboard::qtKeysAsChords_data() {
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("chord");
 
-    QTest::newRow("Left from 0 to 1") << 0 << int(Qt::Key_Left) << 1;
-    QTest::newRow("Right from 1 to 0") << 1 << int(Qt::Key_Right) << 0;
-    QTest::newRow("Left from 40 to 41") << 40 << int(Qt::Key_Left) << 41;
-    QTest::newRow("Right from 40 to 39") << 40 << int(Qt::Key_Right) << 39;
-    QTest::newRow("Left at 62 stays") << 62 << int(Qt::Key_Left) << 62;
-    QTest::newRow("Right at 0 stays") << 0 << int(Qt::Key_Right) << 0;
-    QTest::newRow("Home from 0 to 62") << 0 << int(Qt::Key_Home) << 62;
-    QTest::newRow("Home from 30 to 62") << 30 << int(Qt::Key_Home) << 62;
-    QTest::newRow("Home at 62 stays") << 62 << int(Qt::Key_Home) << 62;
-    QTest::newRow("End from 62 to 0") << 62 << int(Qt::Key_End) << 0;
-    QTest::newRow("End from 30 to 0") << 30 << int(Qt::Key_End) << 0;
-    QTest::newRow("End at 0 stays") << 0 << int(Qt::Key_End) << 0;
-    // Nothing lies above or below a bit button.
-    for (int n : {0, 10, 62}) {
-        QTest::addRow("Up on %d stays", n) << n << int(Qt::Key_Up) << n;
-        QTest::addRow("Down on %d stays", n) << n << int(Qt::Key_Down) << n;
+    const int none = Qt::NoModifier;
+    QTest::newRow("Return") << int(Qt::Key_Return) << none << "Enter";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "Enter";
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "Shift+Tab";
+    QTest::newRow("Alt and a letter") << int(Qt::Key_A) << int(Qt::AltModifier) << "Alt+A";
+    QTest::newRow("every modifier in the rules' order")
+        << int(Qt::Key_Z) << int(Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)
+        << "Ctrl+Alt+Shift+Z";
+    QTest::newRow("Ctrl and a digit") << int(Qt::Key_0) << int(Qt::ControlModifier) << "Ctrl+0";
+    QTest::newRow("Plus typed with Shift")
+        << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::ShiftModifier) << "Ctrl+Plus";
+    QTest::newRow("Shift and F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "Shift+F10";
+    QTest::newRow("a lone modifier") << int(Qt::Key_Control) << int(Qt::ControlModifier) << "";
+    QTest::newRow("with Meta") << int(Qt::Key_A) << int(Qt::MetaModifier) << "";
+    QTest::newRow("a key the rules do not name") << int(Qt::Key_F5) << none << "";
+}
+
+void TestWindowKeyboard::qtKeysAsChords() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, chord);
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QString::fromStdString(bitorama::ChordOf(event)), chord);
+}
+
+// A chord of the rules that no Qt key turned into would never act in the
+// window.
+void TestWindowKeyboard::everyChordOfTheRulesIsReachable() {
+    for (const bitorama::KeyBinding& binding : bitorama::KeyTable()) {
+        const auto [key, modifiers] = qtKeyOf(bitorama::ParseChord(binding.Chord));
+        QVERIFY2(key != Qt::Key_unknown, binding.Chord.data());
+        const QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QCOMPARE(QString::fromStdString(bitorama::ChordOf(event)),
+                 QString::fromUtf8(binding.Chord.data(), qsizetype(binding.Chord.size())));
     }
 }
 
-void TestWindowKeyboard::arrowKeysMoveAlongTheBitRow() {
-    QFETCH(int, from);
-    QFETCH(int, key);
-    QFETCH(int, to);
-
-    TForm1 form;
-    showAndActivate(form);
-    focusBit(form, from);
-    const bitorama::Display before = form.display();
-    const int xBefore = bitButton(form, from)->x();
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QTRY_COMPARE(focusedPosition(), to);
-    // In screen direction: Left and Home never end further right, Right and
-    // End never further left.
-    const int xAfter = bitButton(form, to)->x();
-    if (key == Qt::Key_Left || key == Qt::Key_Home)
-        QVERIFY(xAfter <= xBefore);
-    else
-        QVERIFY(xAfter >= xBefore);
-    QVERIFY(form.display() == before); // moving toggles nothing
-}
-
-// Left from 0 visits every column leftwards up to 62, and Right comes back.
+// Left from 0 visits every column leftwards on screen up to 62, and Right
+// comes back.
 void TestWindowKeyboard::walkTheWholeRowAndBack() {
     TForm1 form;
     showAndActivate(form);
@@ -115,110 +108,29 @@ void TestWindowKeyboard::walkTheWholeRowAndBack() {
     QCOMPARE(form.SumValueLabel->text(), QString("0"));
 }
 
-// A button reached by the new keys takes Space and Enter, Tab goes on from
-// it in the usual order, and the accelerators and Escape are unchanged.
-void TestWindowKeyboard::describedKeysWorkOnTheReachedButton() {
+// Space is the focused button's: pressed, the button shows itself down and
+// nothing happens yet; released, it clicks, and the click is the session's
+// (a bit toggles, a run moves the focus on).
+void TestWindowKeyboard::spaceIsTheFocusedButtonsOwnPress() {
     TForm1 form;
     showAndActivate(form);
+    QPushButton* bit = bitButton(form, 0);
+    QCOMPARE(QApplication::focusWidget(), bit);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-    QTRY_COMPARE(focusedPosition(), 62);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QTRY_COMPARE(form.SumValueLabel->text(), QString("4.611.686.018.427.387.904"));
-
-    // 62 is the last bit button in the tab chain.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), form.TestAllBitBtn);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QTRY_COMPARE(focusedPosition(), 62);
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QTRY_COMPARE(focusedPosition(), 61);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE(form.SumValueLabel->text(), QString("6.917.529.027.641.081.856"));
-    QCOMPARE(form.PotenzLabel->text(), QString("2.305.843.009.213.693.952"));
-    QVERIFY(form.OKBtn->isEnabled()); // the focused bit button took Enter
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-    QTRY_COMPARE(focusedPosition(), 0);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(form.isVisible());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_COMPARE(focusedPosition(), 1);
-
-    QTest::keyClick(&form, Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(form.RetryBtn->isEnabled());
-    QTest::keyClick(&form, Qt::Key_W, Qt::AltModifier);
-    QTRY_VERIFY(!form.RetryBtn->isEnabled());
+    QTest::keyPress(bit, Qt::Key_Space);
+    QVERIFY(bit->isDown());
     QCOMPARE(form.SumValueLabel->text(), QString("0"));
-}
+    QTest::keyRelease(bit, Qt::Key_Space);
+    QVERIFY(!bit->isDown());
+    QCOMPARE(form.SumValueLabel->text(), QString("1"));
 
-// A second window, driven by mouse clicks on the arrows, shows what each
-// Ctrl+Up or Ctrl+Down must produce; wherever the focus is, it stays there.
-void TestWindowKeyboard::ctrlArrowsStepTheSelectorLikeItsArrows_data() {
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("focus on bit button 0") << "BitButton0";
-    QTest::newRow("focus on bit button 40") << "BitButton40";
-    QTest::newRow("focus on the Alle button") << "TestAllBitBtn";
-    QTest::newRow("focus on the close button") << "CloseBtn";
-    QTest::newRow("no focus") << QString();
-}
-
-void TestWindowKeyboard::ctrlArrowsStepTheSelectorLikeItsArrows() {
-    QFETCH(QString, focus);
-
-    TForm1 clicked;
-    clicked.show();
-    TForm1 form;
-    showAndActivate(form);
-    QWidget* focusWidget = nullptr;
-    if (focus.isEmpty()) {
-        QApplication::focusWidget()->clearFocus();
-    } else {
-        focusWidget = form.findChild<QWidget*>(focus);
-        focusWidget->setFocus(Qt::TabFocusReason);
-    }
-    QTRY_COMPARE(QApplication::focusWidget(), focusWidget);
-
-    // One Ctrl+Up or Ctrl+Down here and one click on the same arrow there;
-    // returns what differs afterwards, or nothing.
-    const auto stepBoth = [&](int direction) -> QString {
-        QTest::keyClick(&form, direction > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
-        QTest::mouseClick(direction > 0 ? clicked.CtrlUpDown->upButton()
-                                        : clicked.CtrlUpDown->downButton(),
-                          Qt::LeftButton);
-        if (!(form.display() == clicked.display()))
-            return "display after a step to " + clicked.CtrlEdit->text();
-        if (form.CtrlEdit->text() != clicked.CtrlEdit->text() ||
-            form.NoteLabel1->text() != clicked.NoteLabel1->text() ||
-            form.NoteLabel2->isVisible() != clicked.NoteLabel2->isVisible())
-            return "widgets after a step to " + clicked.CtrlEdit->text();
-        if (form.CtrlUpDown->position() != form.CtrlEdit->text().toInt())
-            return "up-down position " + QString::number(form.CtrlUpDown->position());
-        if (QApplication::focusWidget() != focusWidget)
-            return "focus moved";
-        return QString();
-    };
-
-    // At the lower limit the handler does not run: the starting note, which
-    // differs from the rule it would write for 2, stays.
-    QCOMPARE(stepBoth(-1), QString());
-    QCOMPARE(form.CtrlEdit->text(), QString("2"));
-    QCOMPARE(form.NoteLabel1->text(), QString("jede gerade Zahl größer 0 ist durch 2 teilbar"));
-
-    for (int d = 3; d <= 10; ++d) {
-        QCOMPARE(stepBoth(+1), QString());
-        QCOMPARE(form.CtrlEdit->text(), QString::number(d));
-    }
-    QCOMPARE(form.NoteLabel1->text(), QString("der Eingabewert muss auf Null enden"));
-    QCOMPARE(stepBoth(+1), QString()); // at the upper limit
-    QCOMPARE(form.CtrlEdit->text(), QString("10"));
-
-    for (int d = 9; d >= 2; --d) {
-        QCOMPARE(stepBoth(-1), QString());
-        QCOMPARE(form.CtrlEdit->text(), QString::number(d));
-    }
-    QCOMPARE(form.NoteLabel1->text(), QString("jede gerade Zahl ist durch 2 teilbar"));
+    form.OKBtn->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(form.OKBtn, Qt::Key_Space);
+    QVERIFY(form.OKBtn->isDown());
+    QVERIFY(!form.StaticText13->isVisible());
+    QTest::keyRelease(form.OKBtn, Qt::Key_Space);
+    QTRY_VERIFY(form.StaticText13->isVisible()); // nicht teilbar durch 2
+    QTRY_COMPARE(QApplication::focusWidget(), form.RetryBtn);
 }
 
 QTEST_MAIN(TestWindowKeyboard)

@@ -6,11 +6,16 @@
 #include "tform1.h"
 #include "tstatusbar.h"
 
+#include "session/chord.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QTest>
+
+#include <string_view>
+#include <utility>
 
 // An indicator's box, or a point of it, in the coordinates of a widget it
 // lies in: the bit row paints it, so it maps as the row does.
@@ -90,4 +95,34 @@ inline QList<QAccessibleInterface*> powerLabels(QWidget* row) {
 inline QRect accessibleRectIn(const QAccessibleInterface* iface, const QWidget* widget) {
     const QRect global = iface->rect();
     return {widget->mapFromGlobal(global.topLeft()), global.size()};
+}
+
+// The Qt key and modifiers of a chord as the rules name it ("Shift+Tab" is
+// Qt's Backtab with Shift); Qt::Key_unknown for a key named nowhere here.
+inline std::pair<Qt::Key, Qt::KeyboardModifiers> qtKeyOf(const bitorama::Chord& chord) {
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ControlModifier, chord.Ctrl);
+    modifiers.setFlag(Qt::AltModifier, chord.Alt);
+    modifiers.setFlag(Qt::ShiftModifier, chord.Shift);
+    if (chord.Key.size() == 1)
+        return {Qt::Key(chord.Key[0]), modifiers};
+    static const std::pair<std::string_view, Qt::Key> named[] = {
+        {"Enter", Qt::Key_Return},      {"Space", Qt::Key_Space},
+        {"Escape", Qt::Key_Escape},     {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},       {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},         {"Home", Qt::Key_Home},
+        {"End", Qt::Key_End},           {"Menu", Qt::Key_Menu},
+        {"F10", Qt::Key_F10},           {"Insert", Qt::Key_Insert},
+        {"Plus", Qt::Key_Plus},         {"Minus", Qt::Key_Minus},
+        {"Equal", Qt::Key_Equal},       {"PageUp", Qt::Key_PageUp},
+        {"PageDown", Qt::Key_PageDown}, {"Backspace", Qt::Key_Backspace},
+        {"Delete", Qt::Key_Delete},     {"Tab", Qt::Key_Tab},
+    };
+    if (chord.Key == "Tab" && chord.Shift)
+        return {Qt::Key_Backtab, modifiers};
+    for (const auto& [name, key] : named) {
+        if (chord.Key == name)
+            return {key, modifiers};
+    }
+    return {Qt::Key_unknown, modifiers};
 }

@@ -5,6 +5,7 @@
 
 #include "display_json.h"
 #include "form_json.h"
+#include "pictures_json.h"
 #include "session/session.h"
 
 #include "register/number_parse.h"
@@ -110,6 +111,11 @@ const char* bitorama_arrangement(int width, int height) {
 
 const char* bitorama_page_texts() {
     return reply(bitorama::PageTextsJson());
+}
+
+// The button pictures as shapes and the light palette's colours.
+const char* bitorama_pictures() {
+    return reply(bitorama::PicturesJson());
 }
 
 } // extern "C"

@@ -6,9 +6,6 @@
 #include "tstatusbar.h"
 #include "tupdown.h"
 
-#include "register/bit_register.h"
-#include "register/number_texts.h"
-
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -17,28 +14,10 @@
 #include <QToolButton>
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 namespace bitorama {
 
 namespace {
-
-QString fromCore(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString positionText(int position) {
-    return fromCore(PlainDecimalText(position));
-}
-
-QString weightText(int position) {
-    return fromCore(GroupedDecimalText(PowerOfTwo(static_cast<std::uint8_t>(position))));
-}
-
-QString stateText(bool set) {
-    return set ? QStringLiteral("gesetzt") : QStringLiteral("nicht gesetzt");
-}
 
 // The up-down as a spin box: its value is the position, and both changing
 // the value and the increase and decrease actions click the arrows, so the
@@ -376,20 +355,6 @@ void InstallAccessibleControls() {
         return true;
     }();
     (void)installed;
-}
-
-QString BitButtonAccessibleName(int position, bool set) {
-    return QStringLiteral("Bit ") + positionText(position) + QStringLiteral(", Wert ") +
-           weightText(position) + QStringLiteral(", ") + stateText(set);
-}
-
-QString BitShapeAccessibleName(int position, bool set) {
-    return QStringLiteral("Bit ") + positionText(position) + QStringLiteral(" ") + stateText(set);
-}
-
-QString BitButtonToolTip(int position) {
-    return QStringLiteral("2^") + positionText(position) + QStringLiteral(" = ") +
-           weightText(position);
 }
 
 } // namespace bitorama

@@ -2,6 +2,8 @@
 
 #include "light_palette.h"
 
+#include "form/pictures.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <utility>
@@ -21,71 +24,64 @@ namespace bitorama {
 
 namespace {
 
-const QColor TickGreen(0, 128, 0);
-
-// Pictures are drawn on a 16 x 16 grid and scaled to the pixmap's size.
-void drawTick(QPainter& p, QPointF offset) {
-    QPainterPath tick;
-    tick.moveTo(offset + QPointF(2.5, 8.5));
-    tick.lineTo(offset + QPointF(6.0, 12.5));
-    tick.lineTo(offset + QPointF(13.5, 3.5));
-    p.setPen(QPen(TickGreen, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(tick);
+QColor colourOf(Rgba colour) {
+    return {colour.r, colour.g, colour.b, colour.a};
 }
 
-void drawRetry(QPainter& p) {
-    // Three quarters of a circle with an arrow head at its open end.
-    p.setPen(QPen(TickGreen, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(3, 3, 10, 10), 90 * 16, 270 * 16);
-    QPainterPath head;
-    head.moveTo(8.0, 0.5);
-    head.lineTo(12.5, 3.0);
-    head.lineTo(8.0, 5.5);
-    head.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(TickGreen);
-    p.drawPath(head);
+QPen penOf(const std::optional<Pen>& pen) {
+    if (!pen)
+        return Qt::NoPen;
+    static constexpr Qt::PenCapStyle caps[] = {Qt::FlatCap, Qt::SquareCap, Qt::RoundCap};
+    static constexpr Qt::PenJoinStyle joins[] = {Qt::MiterJoin, Qt::BevelJoin, Qt::RoundJoin};
+    return {colourOf(pen->Colour), pen->Width, Qt::SolidLine,
+            caps[static_cast<std::size_t>(pen->Cap)], joins[static_cast<std::size_t>(pen->Join)]};
 }
 
-void drawDoor(QPainter& p) {
-    // A door frame with the door swung open towards the viewer.
-    p.setPen(QPen(QColor(64, 64, 64), 1.2));
-    p.setBrush(QColor(32, 32, 32));
-    p.drawRect(QRectF(4.5, 1.5, 9, 13));
-    QPainterPath door;
-    door.moveTo(4.5, 1.5);
-    door.lineTo(9.5, 3.5);
-    door.lineTo(9.5, 15.5);
-    door.lineTo(4.5, 14.5);
-    door.closeSubpath();
-    p.setBrush(QColor(200, 160, 40));
-    p.drawPath(door);
-    p.setBrush(QColor(64, 64, 64));
-    p.drawEllipse(QPointF(8.2, 9.0), 0.7, 0.7);
+QPainterPath pathOf(std::span<const PathStep> steps) {
+    QPainterPath path;
+    for (const PathStep& step : steps) {
+        switch (step.Verb) {
+        case PathVerb::Move:
+            path.moveTo(step.X, step.Y);
+            break;
+        case PathVerb::Line:
+            path.lineTo(step.X, step.Y);
+            break;
+        case PathVerb::Close:
+            path.closeSubpath();
+            break;
+        }
+    }
+    return path;
 }
 
-QPixmap drawPicture(ButtonKind kind, int size) {
+// The shapes on their grid, scaled to the pixmap's size.
+QPixmap drawPicture(const Picture& picture, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 16.0, size / 16.0);
-    switch (kind) {
-    case ButtonKind::OK:
-        drawTick(p, {0, 0});
-        break;
-    case ButtonKind::All:
-        drawTick(p, {-2, -1});
-        drawTick(p, {2, 2});
-        break;
-    case ButtonKind::Retry:
-        drawRetry(p);
-        break;
-    case ButtonKind::Close:
-        drawDoor(p);
-        break;
+    p.scale(size / double(PictureGrid), size / double(PictureGrid));
+    for (const Shape& shape : picture.Shapes) {
+        p.setPen(penOf(shape.Stroke));
+        p.setBrush(shape.Fill ? QBrush(colourOf(*shape.Fill)) : QBrush(Qt::NoBrush));
+        const QRectF box(shape.Left, shape.Top, shape.Width, shape.Height);
+        switch (shape.Kind) {
+        case ShapeKind::Path:
+            p.drawPath(pathOf(shape.Path));
+            break;
+        case ShapeKind::Arc:
+            // In sixteenths of a degree.
+            p.drawArc(box, static_cast<int>(std::lround(shape.StartAngle * 16)),
+                      static_cast<int>(std::lround(shape.SpanAngle * 16)));
+            break;
+        case ShapeKind::Rectangle:
+            p.drawRect(box);
+            break;
+        case ShapeKind::Circle:
+            p.drawEllipse(QPointF(shape.CentreX, shape.CentreY), shape.Radius, shape.Radius);
+            break;
+        }
     }
     return pixmap;
 }
@@ -96,7 +92,7 @@ QPixmap drawPicture(ButtonKind kind, int size) {
 // window's own light palette; Qt would make it from the desktop's.
 class PictureEngine : public QIconEngine {
 public:
-    explicit PictureEngine(ButtonKind kind) : Kind_(kind) {}
+    explicit PictureEngine(const Picture& picture) : Picture_(picture) {}
 
     QIconEngine* clone() const override { return new PictureEngine(*this); }
 
@@ -109,13 +105,12 @@ public:
         const int side = actualSize(size, mode, state).width();
         if (side <= 0)
             return {};
-        // The close button is never disabled, and its picture keeps its colours.
-        const bool greyed = mode == QIcon::Disabled && Kind_ != ButtonKind::Close;
+        const bool greyed = mode == QIcon::Disabled && Picture_.GreyedWhenDisabled;
         const std::pair key(side, greyed);
         auto found = Pictures_.find(key);
         if (found != Pictures_.end())
             return found->second;
-        QPixmap picture = drawPicture(Kind_, side);
+        QPixmap picture = drawPicture(Picture_, side);
         if (greyed) {
             QStyleOption light;
             light.palette = LightPalette();
@@ -134,7 +129,7 @@ public:
     }
 
 private:
-    ButtonKind Kind_;
+    const Picture& Picture_;
     std::map<std::pair<int, bool>, QPixmap> Pictures_;
 };
 
@@ -143,19 +138,23 @@ private:
 // Qt's pixmap cache.
 struct PictureSet : QObject {
     using QObject::QObject;
-    std::array<QIcon, 4> icons{
-        QIcon(new PictureEngine(ButtonKind::OK)), QIcon(new PictureEngine(ButtonKind::Retry)),
-        QIcon(new PictureEngine(ButtonKind::All)), QIcon(new PictureEngine(ButtonKind::Close))};
+    std::map<PictureKind, QIcon> icons = [] {
+        std::map<PictureKind, QIcon> all;
+        for (const Picture& picture : Pictures())
+            all.emplace(picture.Kind, QIcon(new PictureEngine(picture)));
+        return all;
+    }();
 };
 
 } // namespace
 
-QIcon ButtonPicture(ButtonKind kind) {
+QIcon ButtonPicture(PictureKind kind) {
     // Owned by the application object, so the set goes before Qt shuts down.
     static QPointer<PictureSet> pictures;
     if (pictures.isNull())
         pictures = new PictureSet(QCoreApplication::instance());
-    return pictures->icons[static_cast<std::size_t>(kind)];
+    const auto found = pictures->icons.find(kind);
+    return found != pictures->icons.end() ? found->second : QIcon();
 }
 
 } // namespace bitorama

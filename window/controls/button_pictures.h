@@ -1,14 +1,15 @@
 #pragma once
-// Pictures for the picture buttons, drawn in code so that they look the
-// same on every desktop and on the offscreen platform (Qt's styles offer no
-// picture for "Retry" or "All" there).
+// The pictures of the picture buttons, drawn from their shapes in the core
+// (form/pictures.h), so that they look the same on every desktop, on the
+// offscreen platform and on the page.
+
+#include "form/form_description.h"
 
 #include <QIcon>
 
 namespace bitorama {
 
-enum class ButtonKind { OK, Retry, All, Close };
-
-QIcon ButtonPicture(ButtonKind kind);
+// The picture of the kind; an empty icon for PictureKind::None.
+QIcon ButtonPicture(PictureKind kind);
 
 } // namespace bitorama

@@ -1,52 +1,49 @@
 #include "light_palette.h"
 
-#include "form/arrangement.h"
+#include "form/pictures.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
 
+#include <string>
+#include <vector>
+
 namespace bitorama {
 
 namespace {
 
+// The core's light palette in Qt's roles; a role Qt does not know is
+// skipped.
 struct RoleColours {
     QPalette::ColorRole role;
     QRgb active; // also the inactive group's
     QRgb disabled;
 };
 
-// Fusion's light palette, the look the layout was checked against.
-// The button face is the core's, which the compact arrangement's text
-// colours are darkened against.
-constexpr QRgb ButtonFace = qRgb(ButtonFaceColour.r, ButtonFaceColour.g, ButtonFaceColour.b);
-static_assert(ButtonFace == 0xffefefef);
-constexpr RoleColours Colours[] = {
-    {QPalette::WindowText, 0xff000000, 0xffbebebe},
-    {QPalette::Button, ButtonFace, ButtonFace},
-    {QPalette::Light, 0xffffffff, 0xffffffff},
-    {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
-    {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
-    {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
-    {QPalette::Text, 0xff000000, 0xffbebebe},
-    {QPalette::BrightText, 0xffffffff, 0xffffffff},
-    {QPalette::ButtonText, 0xff000000, 0xffbebebe},
-    {QPalette::Base, 0xffffffff, ButtonFace},
-    {QPalette::Window, ButtonFace, ButtonFace},
-    {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
-    {QPalette::Highlight, 0xff308cc6, 0xff919191},
-    {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
-    {QPalette::Link, 0xff0000ff, 0xff0000ff},
-    {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
-    {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
-    {QPalette::NoRole, 0xff000000, 0xff000000},
-    {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
-    {QPalette::ToolTipText, 0xff000000, 0xff000000},
-    {QPalette::PlaceholderText, 0x80000000, 0x80000000},
-};
+QRgb rgbaOf(Rgba colour) {
+    return qRgba(colour.r, colour.g, colour.b, colour.a);
+}
+
+const std::vector<RoleColours>& roleColours() {
+    static const std::vector<RoleColours> all = [] {
+        const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+        std::vector<RoleColours> list;
+        for (const PaletteColour& colour : LightPaletteColours()) {
+            bool known = false;
+            const int role = roles.keyToValue(std::string(colour.Role).c_str(), &known);
+            if (known)
+                list.push_back({static_cast<QPalette::ColorRole>(role), rgbaOf(colour.Active),
+                                rgbaOf(colour.Disabled)});
+        }
+        return list;
+    }();
+    return all;
+}
 
 // The kinds of widget a platform theme may give palettes of their own, and
 // the ones the window and its menu and message boxes are made of.
@@ -80,7 +77,7 @@ bool isLightStyle(const QStyle* style) {
 const QPalette& LightPalette() {
     static const QPalette palette = [] {
         QPalette light;
-        for (const RoleColours& colours : Colours) {
+        for (const RoleColours& colours : roleColours()) {
             const QColor active = QColor::fromRgba(colours.active);
             light.setColor(QPalette::Active, colours.role, active);
             light.setColor(QPalette::Inactive, colours.role, active);
@@ -94,7 +91,7 @@ const QPalette& LightPalette() {
 QPalette LightPaletteOver(const QPalette& base) {
     const QPalette& light = LightPalette();
     QPalette over = base;
-    for (const RoleColours& colours : Colours) {
+    for (const RoleColours& colours : roleColours()) {
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             const QColor colour = light.color(group, colours.role);
             if (over.color(group, colours.role).rgba() != colour.rgba())

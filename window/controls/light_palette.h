@@ -9,8 +9,8 @@
 
 namespace bitorama {
 
-// The light palette of Qt's Fusion style, every colour of every group set,
-// with the window background in the button-face colour.
+// The core's light palette (form/pictures.h), every colour of every group
+// set, with the window background in the button-face colour.
 const QPalette& LightPalette();
 
 // The light palette laid over base: only the colours that differ are set.

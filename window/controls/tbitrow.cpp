@@ -8,18 +8,11 @@
 
 #include <QButtonGroup>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int Leftmost = TBitRow::Count - 1;
-
-} // namespace
 
 TBitRow::TBitRow(const QFont& base, const QFont& exponent, QWidget* parent)
     : QWidget(parent), Buttons_(new QButtonGroup(this)), BaseFont_(base), ExponentFont_(exponent),
@@ -40,8 +33,6 @@ TBitRow::TBitRow(const QFont& base, const QFont& exponent, QWidget* parent)
         button->setProperty("Tag", column.Position);
         button->setGeometry(bitorama::RectOf(column.Button));
         button->setAutoDefault(true);
-        button->setToolTip(bitorama::BitButtonToolTip(column.Position));
-        button->installEventFilter(this);
         Buttons_->addButton(button, column.Position);
     }
     const QString baseText = bitorama::TextOf(bitorama::BaseText);
@@ -119,10 +110,11 @@ const QFont& TBitRow::powerLabelFont(int index) const {
     return index < Count ? BaseFont_ : ExponentFont_;
 }
 
-void TBitRow::showState(int position, const QColor& fill, bool set) {
+void TBitRow::showState(int position, const QColor& fill, const QString& buttonName,
+                        const QString& shapeName) {
     shape(position)->setBrushColor(fill);
-    shape(position)->setAccessibleName(bitorama::BitShapeAccessibleName(position, set));
-    button(position)->setAccessibleName(bitorama::BitButtonAccessibleName(position, set));
+    shape(position)->setAccessibleName(shapeName);
+    button(position)->setAccessibleName(buttonName);
 }
 
 // The indicators' circles; then each label's text written from the top
@@ -148,45 +140,4 @@ void TBitRow::paintEvent(QPaintEvent* event) {
         painter.setClipRect(rect);
         painter.drawText(QPointF(rect.left(), rect.top() + ascent), powerLabelText(i));
     }
-}
-
-bool TBitRow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int position = Buttons_->id(qobject_cast<QAbstractButton*>(watched));
-        if (position >= 0 && moveAlong(position, *static_cast<QKeyEvent*>(event)))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// Left and Right move the focus to the neighbouring column on screen (Left
-// towards position 62), Home and End to the leftmost and the rightmost
-// column; at either end the focus stays where it is. Up and Down keep it
-// where it is: the row has nothing above or below a button. Returns whether
-// the key was taken here.
-bool TBitRow::moveAlong(int position, const QKeyEvent& key) {
-    int target = position;
-    switch (key.key()) {
-    case Qt::Key_Left:
-        target = std::min(position + 1, Leftmost);
-        break;
-    case Qt::Key_Right:
-        target = std::max(position - 1, 0);
-        break;
-    case Qt::Key_Home:
-        target = Leftmost;
-        break;
-    case Qt::Key_End:
-        target = 0;
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        // With Ctrl they step the divisor, which the window handles.
-        return !key.modifiers().testFlag(Qt::ControlModifier);
-    default:
-        return false;
-    }
-    // Towards 62 is forward in the tab chain.
-    button(target)->setFocus(target >= position ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
 }

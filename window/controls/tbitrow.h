@@ -12,10 +12,9 @@
 // Each indicator is an object of its own (TBitShape), and each label is
 // reported to assistive technology as a label of its own, children of the
 // row (accessibility.h). The row owns what belongs to the columns alone:
-// their creation order (63 indicators, then 63 buttons, so that the buttons'
-// tab order runs from 0 to 62), the keys along the row, and the names a
-// screen reader announces for a position. What a position shows is the
-// window's to decide: the row reports clicks and takes the fill to show.
+// their creation order (63 indicators, then 63 buttons). What a position
+// shows and what a key does on it are the window's session's to decide: the
+// row reports clicks and takes the fill and the names to show.
 
 #include "form/arrangement.h"
 
@@ -28,7 +27,6 @@
 #include <array>
 
 class QButtonGroup;
-class QKeyEvent;
 class QPushButton;
 class TBitShape;
 
@@ -59,21 +57,19 @@ public:
     void placeColumns(const std::array<bitorama::PlacedBit, Count>& columns, const QFont& button,
                       const QFont& base, const QFont& exponent, const QColor& labelColour);
 
-    // Fills the position's indicator and names its state for assistive
-    // technology.
-    void showState(int position, const QColor& fill, bool set);
+    // Fills the position's indicator and names the indicator and the
+    // button for assistive technology.
+    void showState(int position, const QColor& fill, const QString& buttonName,
+                   const QString& shapeName);
 
 signals:
     // The bit button of this position was clicked.
     void bitClicked(int position);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool moveAlong(int position, const QKeyEvent& key);
-
     QButtonGroup* Buttons_;
     std::array<TBitShape*, Count> Shapes_{};
     QFont BaseFont_;

@@ -1,38 +1,42 @@
 #include "tnumbermenu.h"
 
+#include "form_qt.h"
+
+#include "session/rules.h"
+
 #include <QAction>
+
+#include <algorithm>
 
 TNumberMenu::TNumberMenu(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("NumberMenu"));
-    const struct {
-        const char* name;
-        QString caption;
-        NumberForm form;
-        QKeySequence keys;
-    } copies[] = {
-        {"CopyGroupedAction", QStringLiteral("&Zahl kopieren"), NumberForm::Grouped,
-         QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {"CopyDigitsAction", QStringLiteral("Z&iffern kopieren"), NumberForm::Digits, {}},
-        {"CopyHexAction", QStringLiteral("&Hexadezimal kopieren"), NumberForm::Hex, {}},
-        {"CopyWordAction", QStringLiteral("Zahl&wort kopieren"), NumberForm::Word, {}},
-        {"CopySpelledOutAction",
-         QStringLiteral("Zahlwort &ausgeschrieben kopieren"),
-         NumberForm::SpelledOut,
-         {}},
-    };
-    for (const auto& copy : copies) {
-        QAction* action = addAction(copy.caption);
-        action->setObjectName(QString::fromLatin1(copy.name));
-        // The window's own shortcuts do the work; here they are only shown.
-        action->setShortcut(copy.keys);
-        action->setShortcutContext(Qt::WidgetShortcut);
+    const auto rows = bitorama::NumberMenuRows();
+    Entries_.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bitorama::MenuRow& row = rows[i];
+        if (row.SeparatorBefore)
+            addSeparator();
+        QAction* action = addAction(bitorama::TextOf(row.Caption));
+        action->setObjectName(bitorama::TextOf(row.Name));
+        // The window's own keys do the work; here they are only shown.
+        if (!row.Chord.empty()) {
+            action->setShortcut(
+                QKeySequence(bitorama::TextOf(row.Chord), QKeySequence::PortableText));
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
         connect(action, &QAction::triggered, this,
-                [this, form = copy.form] { emit copyRequested(form); });
+                [this, index = static_cast<int>(i)] { emit rowChosen(index); });
+        Entries_.push_back(action);
     }
-    addSeparator();
-    QAction* paste = addAction(QStringLiteral("Zahl &einfügen"));
-    paste->setObjectName(QStringLiteral("PasteAction"));
-    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    paste->setShortcutContext(Qt::WidgetShortcut);
-    connect(paste, &QAction::triggered, this, &TNumberMenu::pasteRequested);
+}
+
+QAction* TNumberMenu::entry(int row) const {
+    if (row < 0 || row >= static_cast<int>(Entries_.size()))
+        return nullptr;
+    return Entries_[static_cast<std::size_t>(row)];
+}
+
+int TNumberMenu::activeRow() const {
+    const auto at = std::find(Entries_.begin(), Entries_.end(), activeAction());
+    return at == Entries_.end() ? -1 : static_cast<int>(at - Entries_.begin());
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The context menu of the number displays: the total copied in each of the
-// forms the window shows it, and a number pasted in. It only asks; the
-// window knows the texts and loads the pasted number.
-
-#include "number_form.h"
+// The context menu of the number displays: one entry for each row of the
+// program's number menu (session/rules.h), in its order, with its caption
+// and the window's key for it shown beside it. It only reports the row
+// chosen; the window's session decides what the row does.
 
 #include <QMenu>
+
+#include <vector>
 
 class TNumberMenu : public QMenu {
     Q_OBJECT
@@ -13,7 +14,14 @@ class TNumberMenu : public QMenu {
 public:
     explicit TNumberMenu(QWidget* parent);
 
+    // The entry of a row of NumberMenuRows(); nullptr outside them.
+    QAction* entry(int row) const;
+    // The row of the active entry; -1 while none is active.
+    int activeRow() const;
+
 signals:
-    void copyRequested(NumberForm form);
-    void pasteRequested();
+    void rowChosen(int row);
+
+private:
+    std::vector<QAction*> Entries_;
 };

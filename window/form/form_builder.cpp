@@ -61,21 +61,6 @@ QLineEdit* makeDisabledEdit(const Control& control, QWidget* parent) {
     return edit;
 }
 
-ButtonKind buttonKind(PictureKind picture) {
-    switch (picture) {
-    case PictureKind::Retry:
-        return ButtonKind::Retry;
-    case PictureKind::All:
-        return ButtonKind::All;
-    case PictureKind::Close:
-        return ButtonKind::Close;
-    case PictureKind::OK:
-    case PictureKind::None:
-        break;
-    }
-    return ButtonKind::OK;
-}
-
 QWidget* makeWidget(const Control& control, QWidget* parent) {
     switch (control.Kind) {
     case ControlKind::Form:
@@ -98,8 +83,8 @@ QWidget* makeWidget(const Control& control, QWidget* parent) {
     case ControlKind::DisabledEdit:
         return makeDisabledEdit(control, parent);
     case ControlKind::PictureButton: {
-        auto* button = new QPushButton(ButtonPicture(buttonKind(control.Picture)),
-                                       TextOf(control.Caption), parent);
+        auto* button =
+            new QPushButton(ButtonPicture(control.Picture), TextOf(control.Caption), parent);
         button->setGeometry(RectOf(control.Geometry));
         button->setAutoDefault(true);
         return button;

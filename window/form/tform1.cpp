@@ -4,15 +4,16 @@
 #include "form_builder.h"
 #include "form_fit.h"
 #include "form_qt.h"
+#include "key_chord.h"
 #include "light_palette.h"
 #include "tbitrow.h"
 #include "tbitshape.h"
+#include "tnumbermenu.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
 #include "window_placement.h"
 
-#include "divisibility/rule_selector.h"
-#include "divisibility/test_runs.h"
+#include "session/rules.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -20,18 +21,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-// The form's construction from its description, its handlers and its keys.
-// Rendering the Display: tform1_render.cpp; copying and pasting numbers:
-// tform1_numbers.cpp; meeting the screen and its faces: tform1_screen.cpp.
+// The form's construction from its description, and the way from Qt's
+// clicks and keys to the session. Rendering the session's View and carrying
+// out its outcomes: tform1_render.cpp; the number menu, the clipboard and
+// the messages: tform1_numbers.cpp; meeting the screen and its faces:
+// tform1_screen.cpp.
 
 namespace {
 
@@ -57,20 +59,25 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setMinimumSize(MinimumClientSize);
 
     createControls();
+    createBitRow();
     connectControls();
-    createSelectorKeys();
-    createClipboardKeys();
-    createZoomKeys();
 
-    // The button row of a picture-button form: the default button answers
-    // Enter whenever the focus is not on another button, and shows it.
     FocusTracking_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            // The button row of a picture-button form shows its default
+            // button framed whenever the focus is not on another button.
             const auto* button = qobject_cast<QPushButton*>(now);
             OKBtn->setDefault(button == nullptr || button == OKBtn || button->window() != this);
+            // Moved by Tab, a click or the window's activation: the session
+            // follows.
+            if (now == nullptr || now->window() == this)
+                Session_.focusMoved(focusedName());
         });
 
-    FormCreate(this);
+    setTabChain();
+    render();
+    if (QWidget* start = widgetNamed(Session_.focus()))
+        start->setFocus();
     // Measured once the labels hold the texts rendered at start.
     fitStaticTexts();
     for (QLabel* label : VerdictTexts_)
@@ -79,9 +86,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         label->installEventFilter(this);
 }
 
-// Deleting the focused control moves the focus, and OKBtn may be gone by then.
+// Deleting the focused control moves the focus, and OKBtn may be gone by then;
+// a menu or message deleted while open closes, and the session is gone by
+// then.
 TForm1::~TForm1() {
     disconnect(FocusTracking_);
+    if (NumberMenu_ != nullptr)
+        NumberMenu_->disconnect(this);
+    if (Message_ != nullptr)
+        Message_->disconnect(this);
 }
 
 // Every control of the form description, parents first, each in the field
@@ -96,6 +109,7 @@ void TForm1::createControls() {
         built[control.Name] = widget;
         Widgets_.push_back(widget);
     }
+    Named_ = built;
     for (const bitorama::Control& control : bitorama::FormControls()) {
         if (!control.Buddy.empty())
             static_cast<QLabel*>(built.at(control.Name))->setBuddy(built.at(control.Buddy));
@@ -136,95 +150,92 @@ void TForm1::createControls() {
     take(CloseBtn, "CloseBtn");
 }
 
-void TForm1::connectControls() {
-    connect(CtrlUpDown, &TUpDown::arrowClicked, this,
-            [this](int step) { CtrlUpDownClick(CtrlUpDown, step); });
-    connect(TestAllBitBtn, &QPushButton::clicked, this,
-            [this] { TestAllBitBtnClick(TestAllBitBtn); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
-    connect(RetryBtn, &QPushButton::clicked, this, [this] { RetryBtnClick(RetryBtn); });
-    connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void TForm1::FormCreate(QObject*) {
-    bitorama::FormCreate(Register_, Display_);
+// The bit row and its indicators, below the controls of the description.
+void TForm1::createBitRow() {
     BitRow = new TBitRow(bitorama::FontOf(bitorama::BaseFace),
                          bitorama::FontOf(bitorama::ExponentFace), GroupBox1);
     for (int n = 0; n < bitorama::BitCount; ++n)
         BitShapes[static_cast<std::size_t>(n)] = BitRow->shape(n);
-    connect(BitRow, &TBitRow::bitClicked, this,
-            [this](int position) { BitButtonClick(BitRow->button(position)); });
     BitRow->show();
-    setTabChain();
-    render(true);
-    BitRow->button(0)->setFocus();
 }
 
-// Tab runs through the bit buttons from 0 to 62, then the run buttons.
+// A click on a control is the session's: a bit button, the selector's
+// arrows and every control whose row in the description names what a
+// click on it runs.
+void TForm1::connectControls() {
+    connect(BitRow, &TBitRow::bitClicked, this,
+            [this](int position) { apply(Session_.click(bitorama::BitButtonName(position))); });
+    for (const bitorama::Control& control : bitorama::FormControls()) {
+        if (control.ClickAction.empty())
+            continue;
+        QWidget* widget = Named_.at(control.Name);
+        const std::string_view name = control.Name;
+        if (auto* upDown = qobject_cast<TUpDown*>(widget))
+            connect(upDown, &TUpDown::arrowClicked, this,
+                    [this, name](int step) { apply(Session_.click(name, step)); });
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, name] { apply(Session_.click(name)); });
+    }
+}
+
+// The tab chain of the rules; the controls in it take the keys first.
 void TForm1::setTabChain() {
     QWidget* previous = nullptr;
-    for (int n = 0; n < bitorama::BitCount; ++n) {
-        QPushButton* button = BitRow->button(n);
+    for (const std::string& name : bitorama::TabChain()) {
+        QWidget* widget = widgetNamed(name);
         if (previous != nullptr)
-            setTabOrder(previous, button);
-        previous = button;
-    }
-    for (QWidget* button : {static_cast<QWidget*>(TestAllBitBtn), static_cast<QWidget*>(OKBtn),
-                            static_cast<QWidget*>(RetryBtn), static_cast<QWidget*>(CloseBtn)}) {
-        setTabOrder(previous, button);
-        previous = button;
+            setTabOrder(previous, widget);
+        widget->installEventFilter(this);
+        previous = widget;
     }
 }
 
-// Ctrl+Up and Ctrl+Down anywhere in the window act as clicks on the
-// selector's arrows.
-void TForm1::createSelectorKeys() {
-    for (int step : {+1, -1}) {
-        auto* shortcut =
-            new QShortcut(QKeySequence(Qt::CTRL | (step > 0 ? Qt::Key_Up : Qt::Key_Down)), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, step] { CtrlUpDownClick(CtrlUpDown, step); });
-    }
+QWidget* TForm1::widgetNamed(std::string_view name) const {
+    if (const int position = bitorama::BitButtonPosition(name); position >= 0)
+        return BitRow->button(position);
+    if (name == bitorama::MessageOkName)
+        return Message_ != nullptr ? Message_->button(QMessageBox::Ok) : nullptr;
+    const auto found = Named_.find(name);
+    return found != Named_.end() ? found->second : nullptr;
 }
 
-void TForm1::BitButtonClick(QObject* Sender) {
-    const int tag = Sender->property("Tag").toInt();
-    bitorama::BitButtonClick(Register_, Display_, static_cast<std::uint8_t>(tag));
-    render();
+std::string TForm1::focusedName() const {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || focused->window() != this)
+        return {};
+    return focused->objectName().toStdString();
 }
 
-void TForm1::CtrlUpDownClick(QObject*, int step) {
-    bitorama::CtrlUpDownStep(Display_, step);
-    render();
+// Every key goes to the session, which answers it or leaves it to Qt (Tab,
+// and the keys it has no rule for); Space, which a focused button takes
+// itself and then reports as its click, stays Qt's. A chord of the
+// program's own has its ShortcutOverride taken, so that no shortcut of
+// Qt's (a button's mnemonic) acts on it before the session hears it.
+bool TForm1::takesKey(QKeyEvent* event) const {
+    const std::string chord = bitorama::ChordOf(*event);
+    const bitorama::KeyBinding* binding =
+        chord.empty() ? nullptr : bitorama::FindKeyBinding(chord, focusedName());
+    return binding != nullptr && !binding->Native;
 }
 
-void TForm1::OKBtnClick(QObject*) {
-    bitorama::OKBtnClick(Register_, Display_);
-    render();
-}
-
-void TForm1::RetryBtnClick(QObject*) {
-    bitorama::RetryBtnClick(Register_, Display_);
-    render();
-    // Back to the start, where the focus is on bit 0: one more Enter or
-    // Space toggles a bit rather than reaching "Schließen".
-    BitRow->button(0)->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::TestAllBitBtnClick(QObject*) {
-    bitorama::TestAllBitBtnClick(Register_, Display_);
-    render();
+bool TForm1::sessionKey(QKeyEvent* event) {
+    const std::string chord = bitorama::ChordOf(*event);
+    if (chord.empty())
+        return false;
+    const std::string focused = focusedName();
+    const bitorama::KeyBinding* binding = bitorama::FindKeyBinding(chord, focused);
+    if (binding != nullptr && binding->Native)
+        return false;
+    const bitorama::Outcome outcome = Session_.key(chord, focused);
+    if (!outcome.Handled)
+        return false;
+    event->accept();
+    apply(outcome);
+    return true;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    // A focused button takes Enter itself; what reaches the window goes to
-    // the default button.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && OKBtn->isEnabled()) {
-        OKBtn->click();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!sessionKey(event))
+        QWidget::keyPressEvent(event);
 }

@@ -1,32 +1,44 @@
 #pragma once
-// The main window, Form1. It owns the program's one NumberRegister and one
-// Display. Every event handler hands the event to the core, which changes
-// the Display; then the window renders the Display onto its widgets,
-// setting only what changed since the last rendering. The controls sit at
-// fixed pixel positions; only the status bar follows the window's size.
-// Where they stand is an arrangement of the form (form/arrangement.h): the
-// described one wherever the screen's available area holds it, the compact
-// one otherwise, chosen again when the window moves to another screen, the
+// The main window, Form1. It holds the program's one Session
+// (session/session.h), which owns the register and the Display and answers
+// every user event by the program's rules. The window only translates: a
+// click on a control, a key chord, a text from the clipboard, the number
+// menu and the messages become events of the session, and the Outcome comes
+// back as the View to render, where the focus goes, a menu or message to
+// open, a text for the clipboard, a zoom step or the end. Rendering sets
+// only what changed since the View last rendered. What Qt does by itself
+// stays Qt's: Tab, Space on a focused button, the default button's frame,
+// the clipboard, the accessibility bridge.
+//
+// The controls sit at fixed pixel positions; only the status bar follows
+// the window's size. Where they stand is an arrangement of the form
+// (form/arrangement.h), chosen for the room the screen's available area
+// leaves and the zoom, again when the window moves to another screen, the
 // screen changes or the form is zoomed (Ctrl + Plus, Minus, 0, Ctrl + the
 // wheel). Only below the compact arrangement's own size does the client
 // area scroll (window/fit/). The window keeps its own light colours
 // (light_palette.h).
 
 #include "form/arrangement.h"
-#include "number_form.h"
 #include "register/bit_register.h"
 #include "register/display.h"
+#include "session/session.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QScreen;
 class TBitRow;
@@ -43,21 +55,6 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Event handlers; Sender is the control that raised the event.
-    void FormCreate(QObject* Sender);
-    void BitButtonClick(QObject* Sender); // the position is the sender's "Tag"
-    // A click on one of the up-down's arrows (step +1 or -1). The core moves
-    // the position and explains the new rule only when the position changed.
-    void CtrlUpDownClick(QObject* Sender, int step);
-    void OKBtnClick(QObject* Sender);
-    void RetryBtnClick(QObject* Sender);
-    void TestAllBitBtnClick(QObject* Sender);
-    // Ctrl+C, Ctrl+V / Shift+Insert and the number menu.
-    void CopyNumber(NumberForm form);
-    void PasteNumber(QObject* Sender);
-
-    // The total in one of its forms, exactly as the window shows it.
-    QString numberText(NumberForm form) const;
     // The number menu, built when first asked for; nullptr until then.
     TNumberMenu* numberMenu() const { return NumberMenu_; }
 
@@ -73,8 +70,8 @@ public:
     // Where the controls stand now.
     const bitorama::Arrangement& arrangement() const;
 
-    const bitorama::NumberRegister& numberRegister() const { return Register_; }
-    const bitorama::Display& display() const { return Display_; }
+    const bitorama::NumberRegister& numberRegister() const { return Session_.numberRegister(); }
+    const bitorama::Display& display() const { return Session_.display(); }
 
     // The controls, named as on the form.
     QFrame* Panel1;
@@ -126,7 +123,7 @@ public:
     QPushButton* RetryBtn;
     QPushButton* CloseBtn;
 
-    // The bit row and its indicators, created by FormCreate.
+    // The bit row and its indicators.
     TBitRow* BitRow = nullptr;
     std::array<TBitShape*, bitorama::BitCount> BitShapes{};
 
@@ -144,10 +141,10 @@ protected:
 
 private:
     void createControls();
+    void createBitRow();
     void connectControls();
     void fitStaticTexts();
     void placeOnScreen();
-    void createZoomKeys();
     void keepInsideScreen(QWidget* box);
     // The client area the screen's available area leaves inside the frame.
     QSize clientRoom() const;
@@ -163,19 +160,40 @@ private:
     QSize arrangedClientSize() const;
     int arrangedStatusBarHeight() const;
     void setTabChain();
-    void createSelectorKeys();
-    void createClipboardKeys();
-    void showNumberMenu(const QPoint& globalPos);
-    void render(bool everything = false);
+
+    // The widget of a name the session uses: a control of the form, a bit
+    // button, the open message's button, the window itself; nullptr for
+    // any other.
+    QWidget* widgetNamed(std::string_view name) const;
+    // The session's name of the focused widget; empty where the focus is
+    // outside the window's controls.
+    std::string focusedName() const;
+    // A key press: asked of the session; false when the session leaves it
+    // to Qt. The key's ShortcutOverride is taken for a chord of the
+    // program's own, so that no shortcut of Qt's acts on it first.
+    bool sessionKey(QKeyEvent* event);
+    bool takesKey(QKeyEvent* event) const;
+    // The session's answer carried out; `pointer` is where the mouse opened
+    // a menu.
+    void apply(const bitorama::Outcome& outcome, QPoint pointer = {});
+    void openNumberMenu(const bitorama::MenuOpening& opening, QPoint pointer);
+    void openMessage(const bitorama::Message& message);
+    // The session's View onto the widgets, then the focus it names: only
+    // what differs from the View last rendered.
+    void render(std::string_view focus = {});
+    void focusOn(std::string_view name);
     void keepLightLook();
     void keepLightLookLater();
 
-    bitorama::NumberRegister Register_;
-    bitorama::Display Display_;
-    bitorama::Display Shown_; // what the widgets show: the Display last rendered
+    bitorama::Session Session_;
+    std::optional<bitorama::View> Shown_; // the View last rendered
+    std::map<std::string_view, QWidget*, std::less<>> Named_;
     std::array<QLabel*, bitorama::VerdictTextCount> VerdictTexts_{};
     QMetaObject::Connection FocusTracking_;
     TNumberMenu* NumberMenu_ = nullptr;
+    QPointer<QMessageBox> Message_;
+    const QKeyEvent* AskedKey_ = nullptr; // the key press the session has answered
+    bool MenuClosing_ = false;
     // Created the first time the client area is smaller than the design.
     TFormScroller* Scroller_ = nullptr;
     bool Placed_ = false;      // placed on its screen when first shown

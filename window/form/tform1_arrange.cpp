@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QWheelEvent>
 #include <QWindow>
@@ -42,18 +41,6 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 }
 
 } // namespace
-
-// Ctrl + Plus (and Ctrl + =, where Plus needs Shift), Ctrl + Minus and
-// Ctrl + 0 anywhere in the window.
-void TForm1::createZoomKeys() {
-    auto* in = new QShortcut(this);
-    in->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    connect(in, &QShortcut::activated, this, [this] { zoomBy(+1); });
-    auto* out = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), this);
-    connect(out, &QShortcut::activated, this, [this] { zoomBy(-1); });
-    auto* reset = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
-    connect(reset, &QShortcut::activated, this, [this] { setZoom(100); });
-}
 
 void TForm1::setZoom(int percent) {
     const auto nearest =
@@ -129,29 +116,18 @@ void TForm1::arrangeForRoom() {
         followScreen(window->screen());
     }
     const QSize room = clientRoom();
-    if (Zoom_ == 100 && bitorama::DescribedArrangementFits({room.width(), room.height()})) {
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // Where no arrangement fits the room, the one that leaves least to scroll.
+    bitorama::Arrangement chosen = bitorama::ChooseArrangement(
+        {room.width(), room.height()}, Zoom_, extent, bitorama::WhenTooTall::LeastTall);
+    if (Zoom_ == 100 && chosen.Kind == bitorama::ArrangementKind::Described) {
+        // As built.
         if (Arranged_) {
-            applyArrangement(bitorama::DescribedArrangement());
+            applyArrangement(chosen);
             Arranged_.reset();
         }
         return;
     }
-    // The room the form has at this zoom, in its own unscaled pixels.
-    bitorama::Size unscaled{room.width() * 100 / Zoom_, room.height() * 100 / Zoom_};
-    // Where no arrangement fits the room, the one that leaves least to scroll.
-    constexpr auto LeastTall = bitorama::WhenTooTall::LeastTall;
-    bitorama::Arrangement chosen = bitorama::DescribedArrangementFits(unscaled)
-                                       ? bitorama::DescribedArrangement()
-                                       : bitorama::CompactArrangement(unscaled, LeastTall);
-    if (chosen.ClientSize.Height > unscaled.Height) {
-        // Taller than the room: it scrolls down, and the vertical scroll
-        // bar takes its width from the room, so that nothing scrolls sideways.
-        const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        unscaled.Width -= (extent * 100 + Zoom_ - 1) / Zoom_;
-        chosen = bitorama::CompactArrangement(unscaled, LeastTall);
-    }
-    if (Zoom_ != 100)
-        chosen = bitorama::ScaledArrangement(chosen, Zoom_);
     if (Arranged_ && sameArrangement(*Arranged_, chosen))
         return;
     applyArrangement(chosen);

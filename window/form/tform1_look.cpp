@@ -1,5 +1,6 @@
 // The program's light, classic look under whatever style, style sheet and
-// palette the desktop or the user sets, at start or while the window is open.
+// palette the desktop or the user sets, at start or while the window is open;
+// the events the window's controls pass on to it.
 
 #include "tform1.h"
 
@@ -8,23 +9,40 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QToolTip>
 
-// A label's tooltip is shown in the light look, whatever palette was set
-// since, and a long one, such as the spelled-out word of a large number, is
-// wrapped at a readable width rather than shown as one line across the
-// screen.
+// The keys on the controls of the tab chain go to the session first (see
+// sessionKey). A label's tooltip is shown in the light look, whatever
+// palette was set since, and a long one, such as the spelled-out word of a
+// large number, is wrapped at a readable width rather than shown as one line
+// across the screen.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    auto* label = qobject_cast<QLabel*>(watched);
-    if (label != nullptr && event->type() == QEvent::ToolTip) {
-        keepLightLook();
-        const QString tip = label->toolTip();
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                           QStringLiteral("<p>") + tip.toHtmlEscaped() + QStringLiteral("</p>"),
-                           label);
-        return true;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (takesKey(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (sessionKey(static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::ToolTip:
+        if (auto* label = qobject_cast<QLabel*>(watched)) {
+            keepLightLook();
+            const QString tip = label->toolTip();
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               QStringLiteral("<p>") + tip.toHtmlEscaped() + QStringLiteral("</p>"),
+                               label);
+            return true;
+        }
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -43,6 +61,13 @@ bool TForm1::event(QEvent* event) {
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange:
         keepLightLookLater();
+        break;
+    case QEvent::ShortcutOverride:
+        // With the focus on no control, or on the way up from one.
+        if (takesKey(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
         break;
     default:
         break;

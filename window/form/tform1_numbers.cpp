@@ -1,87 +1,72 @@
-// The total copied in each of its forms, a number pasted in, and the number
-// menu that offers both.
+// The number menu and the messages the session opens, as Qt's menu and
+// message box: what they show and which entry is active come from the
+// session, and what the user chooses or closes in them goes back to it.
 
 #include "tform1.h"
 
+#include "form_qt.h"
 #include "tnumbermenu.h"
 
-#include "register/number_parse.h"
-#include "register/number_texts.h"
+#include "session/rules.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
 
-#include <string_view>
-
-// Ctrl+C copies the total as SumValueLabel shows it; Ctrl+V and Shift+Insert
-// paste a number; the menu key and Shift+F10 open the number menu at the
-// focused control, as a right click does at the mouse.
-void TForm1::createClipboardKeys() {
-    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
-    connect(copy, &QShortcut::activated, this, [this] { CopyNumber(NumberForm::Grouped); });
-    auto* paste = new QShortcut(this);
-    paste->setKeys({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
-    connect(paste, &QShortcut::activated, this, [this, paste] { PasteNumber(paste); });
-    auto* menu = new QShortcut(this);
-    menu->setKeys({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    connect(menu, &QShortcut::activated, this, [this] {
-        const QWidget* at = QApplication::focusWidget();
-        if (at == nullptr || at->window() != this)
-            at = this;
-        showNumberMenu(at->mapToGlobal(at->rect().center()));
-    });
+// A right click anywhere on the window opens the number menu at the
+// pointer; the Menu key and Shift+F10 are the session's keys.
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    apply(Session_.openMenu(false), event->globalPos());
 }
 
-QString TForm1::numberText(NumberForm form) const {
-    switch (form) {
-    case NumberForm::Grouped:
-        return SumValueLabel->text();
-    case NumberForm::Digits:
-        return QString::fromStdString(bitorama::PlainDecimalText(Register_.TotalValue));
-    case NumberForm::Hex:
-        // With its prefix, so that pasting it back reads it as hexadecimal.
-        return QString::fromStdString(bitorama::PrefixedHexText(Register_.TotalValue));
-    case NumberForm::Word:
-        // With ordinary spaces: the label joins each group with no-break ones.
-        return QString::fromStdString(Display_.WordLabel);
-    case NumberForm::SpelledOut:
-        return WordLabel->toolTip();
+// Opened by a key at the focused control, by the mouse at the pointer, with
+// the row active that the session names.
+void TForm1::openNumberMenu(const bitorama::MenuOpening& opening, QPoint pointer) {
+    if (NumberMenu_ == nullptr) {
+        NumberMenu_ = new TNumberMenu(this);
+        connect(NumberMenu_, &TNumberMenu::rowChosen, this, [this](int row) {
+            apply(Session_.chooseMenu(
+                bitorama::NumberMenuRows()[static_cast<std::size_t>(row)].Entry));
+        });
+        // Closed by Escape, a click beside it or a choice: the session
+        // learns it before the choice.
+        connect(NumberMenu_, &QMenu::aboutToHide, this, [this] {
+            MenuClosing_ = true;
+            apply(Session_.closeMenu());
+            MenuClosing_ = false;
+        });
     }
-    return {};
-}
-
-void TForm1::CopyNumber(NumberForm form) {
-    QGuiApplication::clipboard()->setText(numberText(form));
-}
-
-// A number from the clipboard reaches the register by the path of clicks;
-// anything else changes nothing and is explained.
-void TForm1::PasteNumber(QObject*) {
-    const QByteArray pasted = QGuiApplication::clipboard()->text().toUtf8();
-    const std::string_view text(pasted.constData(), static_cast<std::size_t>(pasted.size()));
-    const bitorama::ParsedNumber number = bitorama::ParseNumber(text);
-    if (number.Accepted) {
-        bitorama::LoadValue(Register_, Display_, number.Value);
-        render();
-        return;
+    if (!NumberMenu_->isVisible()) {
+        keepLightLook(); // a palette set since without notice to the window
+        QPoint at = pointer;
+        if (opening.AtFocus) {
+            const QWidget* focused = QApplication::focusWidget();
+            if (focused == nullptr || focused->window() != this)
+                focused = this;
+            at = focused->mapToGlobal(focused->rect().center());
+        }
+        NumberMenu_->popup(at);
     }
+    NumberMenu_->setActiveAction(NumberMenu_->entry(opening.ActiveRow));
+}
+
+// A message over the window, which keeps the keyboard until it is closed;
+// closing it goes to the session, which puts the focus back.
+void TForm1::openMessage(const bitorama::Message& message) {
     keepLightLook();
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, QStringLiteral("Zahl einfügen"),
-                        QString::fromStdString(bitorama::NumberRefusalMessage(number, text)),
-                        QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("PasteMessage"));
+    auto* box = new QMessageBox(QMessageBox::Warning, bitorama::TextOf(message.Title),
+                                bitorama::TextOf(message.Text), QMessageBox::Ok, this);
+    box->setObjectName(bitorama::TextOf(message.Name));
+    box->button(QMessageBox::Ok)->setObjectName(bitorama::TextOf(bitorama::MessageOkName));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, this, [this] { apply(Session_.closeMessage()); });
+    Message_ = box;
     box->open();
     keepInsideScreen(box);
 }
@@ -102,19 +87,4 @@ void TForm1::keepInsideScreen(QWidget* box) {
                         std::clamp(at.y(), room.top(), room.bottom() + 1 - outer.height()));
     if (inside != at)
         box->move(inside);
-}
-
-void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-    showNumberMenu(event->globalPos());
-}
-
-void TForm1::showNumberMenu(const QPoint& globalPos) {
-    keepLightLook(); // a palette set since without notice to the window
-    if (NumberMenu_ == nullptr) {
-        NumberMenu_ = new TNumberMenu(this);
-        connect(NumberMenu_, &TNumberMenu::copyRequested, this, &TForm1::CopyNumber);
-        connect(NumberMenu_, &TNumberMenu::pasteRequested, this,
-                [this] { PasteNumber(NumberMenu_); });
-    }
-    NumberMenu_->popup(globalPos);
 }

@@ -1,128 +1,172 @@
-// Rendering the Display onto the widgets: only what changed since the last
-// rendering is set.
+// The session's answers carried out: its View rendered onto the widgets,
+// setting only what changed since the View last rendered, the focus moved
+// where it says, and its menus, messages, clipboard texts, zoom steps and
+// the end of the program.
 
 #include "tform1.h"
 
 #include "form_qt.h"
 #include "tbitrow.h"
+#include "tnumbermenu.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
 
-#include "divisibility/test_runs.h"
-#include "register/group_words.h"
-
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <utility>
-
 namespace {
 
-// A label that wraps keeps the rectangle its arrangement gives it.
-void fitToText(QLabel* label) {
-    if (label->wordWrap())
-        return;
-    label->resize(bitorama::TextExtent(label->font(), label->text()));
+QString textOf(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
-void setFittedText(QLabel* label, const QString& text) {
-    label->setText(text);
-    fitToText(label);
+// A label that wraps keeps the rectangle its arrangement gives it; any
+// other is as large as its text.
+void setText(QWidget* widget, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(text);
+        if (!label->wordWrap())
+            label->resize(bitorama::TextExtent(label->font(), label->text()));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+    }
 }
 
 } // namespace
 
-void TForm1::render(bool everything) {
-    const bitorama::Display& d = Display_;
-    const bitorama::Display& shown = Shown_;
-    const auto changed = [&](auto member) { return everything || d.*member != shown.*member; };
-    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+void TForm1::render(std::string_view focus) {
+    bitorama::View view = Session_.view();
+    const bitorama::View* shown = Shown_ ? &*Shown_ : nullptr;
+    const auto& controls = view.Controls;
 
-    if (changed(&bitorama::Display::PotenzLabel))
-        setFittedText(PotenzLabel, text(d.PotenzLabel));
-    if (changed(&bitorama::Display::SumValueLabel))
-        setFittedText(SumValueLabel, text(d.SumValueLabel));
-    if (changed(&bitorama::Display::WordLabel)) {
-        // Shown with each group held together, so that it wraps only
-        // between groups.
-        setFittedText(WordLabel, text(bitorama::ShownGroupPhrase(d.WordLabel)));
-    }
-    if (changed(&bitorama::Display::HEXEdit))
-        HEXEdit->setText(text(d.HEXEdit));
-    if (changed(&bitorama::Display::CtrlEdit))
-        CtrlEdit->setText(text(d.CtrlEdit));
-    if (changed(&bitorama::Display::NoteLabel1))
-        setFittedText(NoteLabel1, text(d.NoteLabel1));
-    if (changed(&bitorama::Display::NoteLabel2))
-        setFittedText(NoteLabel2, text(d.NoteLabel2));
-    if (changed(&bitorama::Display::NoteLabel2Visible))
-        NoteLabel2->setVisible(d.NoteLabel2Visible);
-    if (changed(&bitorama::Display::CtrlUpDownPosition))
-        CtrlUpDown->setPosition(d.CtrlUpDownPosition);
-
-    for (int i = 0; i < bitorama::StatusPanelCount; ++i) {
-        const auto& panel = d.StatusBar1[static_cast<std::size_t>(i)];
-        if (everything || panel != shown.StatusBar1[static_cast<std::size_t>(i)])
-            StatusBar1->setPanelText(i, text(panel));
-    }
-    for (std::size_t i = 0; i < VerdictTexts_.size(); ++i) {
-        if (everything || d.VerdictVisible[i] != shown.VerdictVisible[i])
-            VerdictTexts_[i]->setVisible(d.VerdictVisible[i]);
-        // The rule applied to the number of the run that showed the verdict.
-        if (everything || d.VerdictWorking[i] != shown.VerdictWorking[i]) {
-            VerdictTexts_[i]->setToolTip(text(d.VerdictWorking[i]));
-            VerdictTexts_[i]->setAccessibleDescription(text(d.VerdictWorking[i]));
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const bitorama::ControlView& now = controls[i];
+        const bitorama::ControlView* before = shown != nullptr ? &shown->Controls[i] : nullptr;
+        QWidget* widget = widgetNamed(now.Name);
+        if (now.Text && (before == nullptr || before->Text != now.Text))
+            setText(widget, textOf(*now.Text));
+        if ((before == nullptr || before->Visible != now.Visible) &&
+            widget->isHidden() == now.Visible)
+            widget->setVisible(now.Visible);
+        if (!now.AccessibleName.empty() &&
+            (before == nullptr || before->AccessibleName != now.AccessibleName)) {
+            const QString name = textOf(now.AccessibleName);
+            if (widget->accessibleName() != name)
+                widget->setAccessibleName(name);
+        }
+        // What the control explains, for the mouse and for a screen reader.
+        if (before == nullptr || before->Description != now.Description) {
+            const QString description = textOf(now.Description);
+            if (widget->toolTip() != description)
+                widget->setToolTip(description);
+            if (widget->accessibleDescription() != description)
+                widget->setAccessibleDescription(description);
         }
     }
-    // A screen reader hears the verdicts once, as one sentence, after a run.
-    // Qt 6.8 announces it; before, it is the description of "Wiederholen",
-    // where the focus goes after every run and which only a run enables.
-    if (changed(&bitorama::Display::VerdictVisible)) {
-        const QString outcome = text(bitorama::RunOutcomeText(d));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        if (!outcome.isEmpty()) {
-            QAccessibleAnnouncementEvent announcement(this, outcome);
-            QAccessible::updateAccessibility(&announcement);
-        }
-#else
-        RetryBtn->setAccessibleDescription(outcome);
+
+    for (std::size_t i = 0; i < view.Panels.size(); ++i) {
+        if (shown == nullptr || view.Panels[i] != shown->Panels[i])
+            StatusBar1->setPanelText(static_cast<int>(i), textOf(view.Panels[i]));
+    }
+    for (std::size_t i = 0; i < view.Bits.size(); ++i) {
+        const bitorama::BitView& bit = view.Bits[i];
+        const bitorama::BitView* before = shown != nullptr ? &shown->Bits[i] : nullptr;
+        const int position = static_cast<int>(i);
+        if (before == nullptr || before->Fill != bit.Fill || before->ButtonName != bit.ButtonName ||
+            before->ShapeName != bit.ShapeName)
+            BitRow->showState(position, bitorama::ColourOf(bit.Fill), textOf(bit.ButtonName),
+                              textOf(bit.ShapeName));
+        if (before == nullptr || before->ToolTip != bit.ToolTip)
+            BitRow->button(position)->setToolTip(textOf(bit.ToolTip));
+    }
+    if (shown == nullptr || view.SelectorPosition != shown->SelectorPosition)
+        CtrlUpDown->setPosition(view.SelectorPosition);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Before Qt 6.8, which announces the verdicts of a run once, they are
+    // the description of the control the focus goes to after every run.
+    if (shown == nullptr || view.RunOutcome != shown->RunOutcome) {
+        if (QWidget* afterRun = widgetNamed(bitorama::FocusAfterRun))
+            afterRun->setAccessibleDescription(textOf(view.RunOutcome));
+    }
 #endif
-    }
-    if (changed(&bitorama::Display::SpelledOutWord)) {
-        const QString word = text(d.SpelledOutWord);
-        for (QLabel* label : {WordLabel, StaticText28}) {
-            label->setToolTip(word);
-            label->setAccessibleDescription(word);
-        }
-    }
-    for (int n = 0; n < bitorama::BitCount; ++n) {
-        const bitorama::Rgb fill = d.BitShapes[static_cast<std::size_t>(n)];
-        if (everything || fill != shown.BitShapes[static_cast<std::size_t>(n)])
-            BitRow->showState(n, QColor(fill.r, fill.g, fill.b), bitorama::IsSet(d, n));
-    }
 
-    // Buttons are enabled before others are disabled, so that the focus can
-    // move on to a usable one before its own button goes: after a run to
-    // "Wiederholen", the next thing to press, and otherwise to bit 0. Left
-    // to Qt it would move along the tab chain, which after a reset ends on
-    // "Schließen".
-    const std::pair<QPushButton*, bool> buttons[] = {
-        {OKBtn, changed(&bitorama::Display::OKBtnEnabled)},
-        {TestAllBitBtn, changed(&bitorama::Display::TestAllBitBtnEnabled)},
-        {RetryBtn, changed(&bitorama::Display::RetryBtnEnabled)}};
-    const bool enabled[] = {d.OKBtnEnabled, d.TestAllBitBtnEnabled, d.RetryBtnEnabled};
-    for (bool pass : {true, false}) {
-        for (std::size_t i = 0; i < std::size(buttons); ++i) {
-            QPushButton* button = buttons[i].first;
-            if (!buttons[i].second || enabled[i] != pass)
+    // Controls are enabled before others are disabled, and the focus moves
+    // in between, so that it is on a usable control before its own goes:
+    // left to Qt it would move along the tab chain, which after a reset
+    // ends on "Schließen".
+    for (const bool enable : {true, false}) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const bitorama::ControlView& now = controls[i];
+            if (now.Enabled != enable || (shown != nullptr && shown->Controls[i].Enabled == enable))
                 continue;
-            if (!pass && button->hasFocus())
-                (d.RetryBtnEnabled ? RetryBtn : BitRow->button(0))->setFocus(Qt::OtherFocusReason);
-            button->setEnabled(enabled[i]);
+            QWidget* widget = widgetNamed(now.Name);
+            if (widget->isEnabled() != enable)
+                widget->setEnabled(enable);
         }
+        if (enable)
+            focusOn(focus);
     }
 
-    Shown_ = Display_;
+    Shown_ = std::move(view);
+}
+
+void TForm1::focusOn(std::string_view name) {
+    if (name.empty())
+        return;
+    QWidget* target = widgetNamed(name);
+    if (target != nullptr && target->isEnabled() && target != QApplication::focusWidget())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::apply(const bitorama::Outcome& outcome, QPoint pointer) {
+    // The keyboard back from a closed message, where a window manager
+    // would not hand it back by itself.
+    if (outcome.MessageClosed && !isActiveWindow())
+        activateWindow();
+    if (outcome.ViewChanged)
+        render(outcome.Focus);
+    else
+        focusOn(outcome.Focus);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A screen reader hears the verdicts once, as one sentence, after a run.
+    if (!outcome.Announcement.empty()) {
+        QAccessibleAnnouncementEvent announcement(this, textOf(outcome.Announcement));
+        QAccessible::updateAccessibility(&announcement);
+    }
+#endif
+    if (outcome.MenuClosed && NumberMenu_ != nullptr && NumberMenu_->isVisible() && !MenuClosing_)
+        NumberMenu_->close();
+    if (outcome.Menu)
+        openNumberMenu(*outcome.Menu, pointer);
+    if (outcome.OpenMessage)
+        openMessage(*outcome.OpenMessage);
+    if (outcome.Clipboard)
+        QGuiApplication::clipboard()->setText(textOf(*outcome.Clipboard));
+    if (outcome.ReadClipboard) {
+        const QByteArray pasted = QGuiApplication::clipboard()->text().toUtf8();
+        apply(Session_.paste(
+            std::string_view(pasted.constData(), static_cast<std::size_t>(pasted.size()))));
+    }
+    switch (outcome.Zoom) {
+    case bitorama::ZoomStep::None:
+        break;
+    case bitorama::ZoomStep::In:
+        zoomBy(+1);
+        break;
+    case bitorama::ZoomStep::Out:
+        zoomBy(-1);
+        break;
+    case bitorama::ZoomStep::Reset:
+        setZoom(100);
+        break;
+    }
+    if (outcome.Close)
+        close();
 }

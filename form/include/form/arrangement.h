@@ -120,8 +120,14 @@ Arrangement CompactArrangement(Size available, WhenTooTall tooTall = WhenTooTall
 // Whether the described arrangement fits a client area of this size.
 bool DescribedArrangementFits(Size available);
 
-// The described arrangement where it fits, the compact one otherwise.
-Arrangement ChooseArrangement(Size available);
+// The arrangement for a client area of the given size at a zoom in percent:
+// the described one where it fits the area the zoom leaves the unscaled
+// form, the compact one otherwise (where none fits the height, as `tooTall`
+// says); taller than that area, it scrolls, and the vertical scroll bar of
+// `scrollBarExtent` pixels takes its width from the area, so that nothing
+// scrolls sideways. Scaled by the zoom.
+Arrangement ChooseArrangement(Size available, int zoom = 100, int scrollBarExtent = 0,
+                              WhenTooTall tooTall = WhenTooTall::LargestButtons);
 
 // The arrangement with every rectangle, point and face scaled by
 // percent / 100, for zooming the whole form.
