@@ -13,11 +13,13 @@
 #include "form_qt.h"
 #include "tbitrow.h"
 #include "tform1.h"
+#include "tnumbermenu.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
 #include "window_test_support.h"
 #include "zoom_setting.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -448,7 +450,9 @@ void CompactOnThisScreen::groupWordsBreakOnlyBetweenGroups() {
     QVERIFY(wrapped > 0);
     // The label as shown holds every line it needs.
     QVERIFY(word->heightForWidth(word->width()) <= word->height());
-    form.CopyNumber(NumberForm::Word);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(form.numberMenu() != nullptr && form.numberMenu()->isVisible());
+    form.numberMenu()->findChild<QAction*>("CopyWordAction")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString(text).replace(QChar(0x00A0), ' '));
 }
 
