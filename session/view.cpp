@@ -29,8 +29,11 @@ View MakeView(const NumberRegister& reg, const Display& d) {
     view.Controls.reserve(32);
     const auto add = [&view](std::string_view name) -> ControlView& {
         ControlView& control = view.Controls.emplace_back(ControlView{name});
-        if (const Control* row = FindControl(name))
+        if (const Control* row = FindControl(name)) {
             control.AccessibleName = std::string(row->AccessibleName);
+            // A field shown disabled stays so: it takes neither focus nor clicks.
+            control.Enabled = row->EnabledAtStart;
+        }
         return control;
     };
     add("PotenzLabel").Text = d.PotenzLabel;

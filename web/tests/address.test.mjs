@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { display, openBrowser, openPage, site, text, waitAddress, waitMessage } from './harness.mjs';
+import { openBrowser, openPage, site, text, view, waitAddress, waitMessage } from './harness.mjs';
 
 let browser;
 const requests = [];
@@ -41,7 +41,7 @@ test('the address sets the number by clicks and follows it', async () => {
     }
     const page = await openPage(browser, browser.url('index.html', '#zahl=1000000'));
     // By the path of clicks: the last one set bit 19.
-    assert.equal((await display(page)).PotenzLabel, '524.288');
+    assert.equal((await view(page)).controls.PotenzLabel.text, '524.288');
     await page.click('#BitButton0');
     assert.equal(await waitAddress(page, '#zahl=1000001'), '#zahl=1000001');
     await page.click('#TestAllBitBtn');
