@@ -56,6 +56,27 @@ test('the address sets the number by clicks and follows it', async () => {
     assert.deepEqual(page.problems, []);
 });
 
+test('the address follows the number in place: Back leaves the page', async () => {
+    const page = await browser.context.newPage();
+    await page.goto('about:blank');
+    await page.goto(browser.url());
+    await page.waitForSelector('#Form1[data-ready]');
+    for (const [n, total] of [
+        [0, 1],
+        [1, 3],
+        [5, 35],
+    ]) {
+        await page.click(`#BitButton${n}`);
+        await waitAddress(page, '#zahl=' + total);
+    }
+    await page.click('#TestAllBitBtn');
+    await page.click('#RetryBtn');
+    await waitAddress(page, '#zahl=0');
+    await page.goBack();
+    assert.equal(page.url(), 'about:blank');
+    await page.close();
+});
+
 test('a bad address is refused in German, says why and shows the text as text', async () => {
     const markup = '<img src=x onerror=alert(1)>';
     const refused = 'Die Zahl in der Adresse wurde nicht übernommen: ';

@@ -111,7 +111,9 @@ const numberHidden = (page) =>
             const r = element.getBoundingClientRect();
             if (r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > innerHeight) return true;
             const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-            return !element.contains(hit);
+            // A disabled field takes no pointer: what it lies in is hit.
+            const showing = element.disabled ? element.parentElement : element;
+            return !showing.contains(hit) && !element.contains(hit);
         }),
     );
 
@@ -306,7 +308,7 @@ test('a walk of taps, keys and pastes in the compact arrangement agrees with the
             events.push({ paste: text, line: 'paste ' + text });
         }
     }
-    const native = execFileSync(replay, { input: events.map((e) => e.line).join('\n') + '\n' })
+    const native = execFileSync(replay, { input: events.map((e) => e.line).join('\n') + '\n', maxBuffer: 1 << 26 })
         .toString()
         .trim()
         .split('\n')

@@ -85,7 +85,10 @@ function closePage() {
 // number it showed; the message says which.
 function loadFromAddress(atStart) {
     const text = addressText();
-    if (text !== null) apply(send('paste', '', text, atStart ? 1 : 2));
+    if (text === null) return;
+    // The address is outside the window: a menu closes as for a click there.
+    if (menuOpen()) apply(send('closeMenu'));
+    apply(send('paste', '', text, atStart ? 1 : 2));
 }
 
 // The control of the window that has the focus, by name; '' for none.
