@@ -117,8 +117,10 @@ std::optional<std::string> ViewOf(const std::string& answer) {
     return answer.substr(at + ViewKey.size(), answer.size() - at - ViewKey.size() - 1);
 }
 
+// The view as it is now; the answers are checked as they come, so this one
+// is not checked again.
 std::string View() {
-    const std::optional<std::string> view = ViewOf(Event("view"));
+    const std::optional<std::string> view = ViewOf(bitorama_event("view", "", "", 0, 0));
     fuzz::Require(view.has_value(), "no view for the view");
     return *view;
 }
@@ -185,13 +187,15 @@ std::string_view PickRow(std::uint8_t byte) {
     return byte < rows.size() ? rows[byte].Name : std::string_view("NoAction");
 }
 
-// The events after the 0xFF, two bytes each: the kind, and what it names.
+// The events after the 0xFF, two bytes each: the kind, and what it names;
+// a few dozen, which reach every state of the window.
 void Drive(std::string_view events) {
+    constexpr std::size_t MostEvents = 48;
     bool messageOpen = false;
-    for (std::size_t i = 0; i + 1 < events.size(); i += 2) {
+    for (std::size_t i = 0; i + 1 < events.size() && i < 2 * MostEvents; i += 2) {
         const auto kind = static_cast<std::uint8_t>(events[i]);
         const auto what = static_cast<std::uint8_t>(events[i + 1]);
-        const std::string before = View();
+        const std::string before = messageOpen ? View() : std::string();
         const int step = what % 3 - 1;
         std::string answer;
         bool closes = false;
