@@ -73,7 +73,8 @@ const css = page('bitorama.css');
 // the view it returns, the way the desktop window does. One ES module per
 // job under page/script/, each importing what it uses from the others; they
 // are joined here into one script, each module in a scope of its own that
-// hands on only what it exports, in the order of their imports.
+// hands on only what it exports, in the order of their imports. Lines
+// that are only a comment stay in the sources.
 const scriptFolder = join(here, 'script');
 const entryModule = 'shell.js'; // the start and the window's events
 const importPattern = /^import \{([^}]*)\} from '\.\/([\w-]+\.js)';\n/gm;
@@ -90,12 +91,14 @@ function moduleParts(file) {
     const body = text.split('\n').map((line, n) => {
         if (/^\s*(import|export)\b/.test(line) && !exportPattern.test(line))
             throw new Error(`${file}: only "import { ... } from './x.js';" and "export <declaration>" are joined: ${line}`);
+        // The sources keep their comments; the page carries none of them.
+        if (/^\s*\/\//.test(line)) return null;
         const declared = line.match(exportPattern);
         if (!declared) return line;
         exported.push(declared[1]);
         return line.slice('export '.length);
     });
-    return { file, imports, exported, body: body.join('\n') };
+    return { file, imports, exported, body: body.filter((line) => line !== null).join('\n') };
 }
 
 // Every module the entry reaches, each after the modules it imports.

@@ -5,8 +5,8 @@
 // accepted text loads exactly the value the reader reads, a refused one opens
 // a message with the reader's own words and leaves the view as it was. The
 // bytes after the 0xFF are events of every kind, on names and chords good and
-// bad; the view each answer brings is the session's, and while a message is
-// open nothing but closing it changes anything.
+// bad; an answer brings the view wherever it changed, and while a message
+// is open nothing but closing it changes anything.
 
 #include "fuzz_checks.h"
 #include "register/number_parse.h"
@@ -195,7 +195,7 @@ void Drive(std::string_view events) {
     for (std::size_t i = 0; i + 1 < events.size() && i < 2 * MostEvents; i += 2) {
         const auto kind = static_cast<std::uint8_t>(events[i]);
         const auto what = static_cast<std::uint8_t>(events[i + 1]);
-        const std::string before = messageOpen ? View() : std::string();
+        const std::string before = View();
         const int step = what % 3 - 1;
         std::string answer;
         bool closes = false;
@@ -234,8 +234,10 @@ void Drive(std::string_view events) {
             answer = Event("paste", {}, std::to_string(what) + (what & 1 ? "a" : ""), what % 3);
             break;
         }
-        if (const std::optional<std::string> view = ViewOf(answer))
-            fuzz::Require(*view == View(), "the answer's view is not the page's", answer);
+        // The page renders only what an answer brings.
+        if (!ViewOf(answer))
+            fuzz::Require(before == View(), "the view changed, and the answer said nothing of it",
+                          answer);
         if (messageOpen && !closes)
             fuzz::Require(before == View(), "an event behind an open message changed the page",
                           answer);

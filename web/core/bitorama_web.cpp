@@ -11,12 +11,14 @@
 #include "session/session.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
 
 std::unique_ptr<bitorama::Session> session = std::make_unique<bitorama::Session>();
+std::optional<bitorama::View> shown; // the view the page has, once it has one
 std::string result;
 
 const char* reply(std::string text) {
@@ -97,7 +99,8 @@ extern "C" {
 //   closeMenu, closeMessage
 //   note NAME          the page's own note: "close" or "clipboard"
 // kind and name end in a zero byte; text is `length` bytes of UTF-8.
-// {"outcome":{...},"view":{...}}, the view only where it changed.
+// {"outcome":{...},"view":{...}}: the whole view for start and view, else
+// what changed in it since the last answer, if anything did.
 const char* bitorama_event(const char* kind, const char* name, const char* text, int length,
                            int arg) {
     const std::string_view k = kind != nullptr ? kind : "";
@@ -113,8 +116,12 @@ const char* bitorama_event(const char* kind, const char* name, const char* text,
         outcome.Focus = session->focus();
     viewed = viewed || outcome.ViewChanged;
     std::string out = "{\"outcome\":" + bitorama::OutcomeJson(outcome);
-    if (viewed)
-        out += ",\"view\":" + bitorama::ViewJson(session->view());
+    if (viewed) {
+        bitorama::View now = session->view();
+        const bool whole = k == "start" || k == "view" || !shown;
+        out += ",\"view\":" + bitorama::ViewJson(now, whole ? nullptr : &*shown);
+        shown = std::move(now);
+    }
     return reply(out + "}");
 }
 

@@ -25,11 +25,13 @@ public:
         if (!First_)
             Out_ += ',';
         First_ = false;
-        Out_ += JsonString(name);
+        AppendJsonString(Out_, name);
         Out_ += ':';
         return Out_;
     }
-    void text(std::string_view name, std::string_view value) { field(name) += JsonString(value); }
+    void text(std::string_view name, std::string_view value) {
+        AppendJsonString(field(name), value);
+    }
     void flag(std::string_view name, bool value) { field(name) += value ? "true" : "false"; }
     void number(std::string_view name, int value) { field(name) += std::to_string(value); }
 
@@ -48,42 +50,52 @@ std::string ColourText(Rgb colour) {
     return text;
 }
 
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    // Runs of plain characters are copied whole: the view is written after
+    // every click.
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(text.data() + plain, i - plain);
+        plain = i + 1;
+        if (byte == '"' || byte == '\\') {
+            out += '\\';
+            out += static_cast<char>(byte);
+        } else if (byte == '\n') {
             out += "\\n";
-            break;
-        default:
-            if (byte < 0x20) {
-                out += "\\u00";
-                appendHexByte(out, byte);
-            } else {
-                out += c;
-            }
+        } else {
+            out += "\\u00";
+            appendHexByte(out, byte);
         }
     }
+    out.append(text.data() + plain, text.size() - plain);
     out += '"';
+}
+
+std::string JsonString(std::string_view text) {
+    std::string out;
+    AppendJsonString(out, text);
     return out;
 }
 
-std::string ViewJson(const View& view) {
+std::string ViewJson(const View& view, const View* before) {
     std::string out;
-    out.reserve(12000);
+    out.reserve(before != nullptr ? 1000 : 12000);
     {
         Object top(out);
+        if (before != nullptr)
+            top.flag("changes", true);
         {
             top.field("controls");
             Object controls(out);
-            for (const ControlView& control : view.Controls) {
+            for (std::size_t i = 0; i < view.Controls.size(); ++i) {
+                const ControlView& control = view.Controls[i];
+                if (before != nullptr && i < before->Controls.size() &&
+                    before->Controls[i] == control)
+                    continue;
                 controls.field(control.Name);
                 Object shown(out);
                 if (control.Text)
@@ -94,20 +106,28 @@ std::string ViewJson(const View& view) {
                 shown.text("description", control.Description);
             }
         }
-        std::string& panels = top.field("panels");
-        panels += '[';
-        for (std::size_t i = 0; i < view.Panels.size(); ++i) {
-            if (i > 0)
-                out += ',';
-            out += JsonString(view.Panels[i]);
+        if (before == nullptr || before->Panels != view.Panels) {
+            top.field("panels") += '[';
+            for (std::size_t i = 0; i < view.Panels.size(); ++i) {
+                if (i > 0)
+                    out += ',';
+                AppendJsonString(out, view.Panels[i]);
+            }
+            out += ']';
         }
-        out += ']';
-        top.field("bits") += '[';
+        // All of them in order, or those that changed by their position.
+        top.field("bits") += before != nullptr ? '{' : '[';
         bool first = true;
-        for (const BitView& bit : view.Bits) {
+        for (std::size_t n = 0; n < view.Bits.size(); ++n) {
+            const BitView& bit = view.Bits[n];
+            if (before != nullptr && before->Bits[n] == bit)
+                continue;
             if (!first)
                 out += ',';
             first = false;
+            if (before != nullptr) {
+                out += '"' + std::to_string(n) + "\":";
+            }
             Object shown(out);
             shown.flag("set", bit.Set);
             shown.text("fill", ColourText(bit.Fill));
@@ -115,10 +135,13 @@ std::string ViewJson(const View& view) {
             shown.text("shape", bit.ShapeName);
             shown.text("toolTip", bit.ToolTip);
         }
-        out += ']';
-        top.number("selector", view.SelectorPosition);
-        top.text("runOutcome", view.RunOutcome);
-        top.text("total", view.TotalDigits);
+        out += before != nullptr ? '}' : ']';
+        if (before == nullptr || before->SelectorPosition != view.SelectorPosition)
+            top.number("selector", view.SelectorPosition);
+        if (before == nullptr || before->RunOutcome != view.RunOutcome)
+            top.text("runOutcome", view.RunOutcome);
+        if (before == nullptr || before->TotalDigits != view.TotalDigits)
+            top.text("total", view.TotalDigits);
     }
     return out;
 }

@@ -16,6 +16,7 @@ namespace bitorama {
 // A JSON string literal, quotes included. The text is UTF-8 and is copied
 // as it is, apart from the quote, the backslash and control characters.
 std::string JsonString(std::string_view text);
+void AppendJsonString(std::string& out, std::string_view text);
 
 // "#rrggbb" in lower-case hex digits.
 std::string ColourText(Rgb colour);
@@ -24,8 +25,10 @@ std::string ColourText(Rgb colour);
 // "description"},...},"panels":[...],"bits":[{"set","fill","button","shape",
 // "toolTip"},...],"selector":N,"runOutcome":"...","total":"DIGITS"}; the total
 // as a string of digits, since a JavaScript number cannot hold every 63-bit
-// value.
-std::string ViewJson(const View& view);
+// value. With the view the page shows as `before`, only what differs from
+// it: {"changes":true,"controls":{the controls that changed},"bits":{"N":...},
+// and the other fields where they changed}.
+std::string ViewJson(const View& view, const View* before = nullptr);
 
 // {"handled":B,"focus":"NAME"?,"menu":{"active":N,"atFocus":B}?,
 // "menuClosed":true?,"message":{"name","title","text"}?,"messageClosed":true?,

@@ -25,6 +25,21 @@ function renderControl(element, now, was, enabling, disabling) {
     if ('disabled' in element && element.disabled === now.enabled) (now.enabled ? enabling : disabling).push(element);
 }
 
+// The view after an answer: a whole one as it comes, the changes of one
+// (`changes`: the controls and bits that changed, the other fields where
+// they did) over the view before.
+export function nextView(view, answered) {
+    if (!answered.changes) return answered;
+    return {
+        controls: { ...view.controls, ...answered.controls },
+        panels: answered.panels ?? view.panels,
+        bits: view.bits.map((bit, n) => answered.bits[n] ?? bit),
+        selector: answered.selector ?? view.selector,
+        runOutcome: answered.runOutcome ?? view.runOutcome,
+        total: answered.total ?? view.total,
+    };
+}
+
 // The control of this name, or another element of the page (a message's
 // button).
 const elementOf = (name) => controls.get(name) ?? document.getElementById(name);

@@ -22,7 +22,7 @@ import {
     showMessage,
 } from './dialogs.js';
 import { chordOf } from './keys.js';
-import { render } from './render.js';
+import { nextView, render } from './render.js';
 
 let form = null; // the form description
 let view = null; // the view the session gave last
@@ -43,8 +43,8 @@ function apply(answer, key = null) {
     if (key && outcome.handled && !browserPastes && !outcome.zoom) key.preventDefault();
     if (outcome.menuClosed) hideMenu();
     if (outcome.messageClosed) closeMessageBox();
-    if (answer.view) view = answer.view;
-    render(answer.view, outcome.focus);
+    if (answer.view) view = nextView(view, answer.view);
+    render(answer.view ? view : null, outcome.focus);
     if (outcome.message) showMessage(outcome.message, () => apply(send('closeMessage')));
     if (outcome.menu) {
         if (!menuOpen()) showMenu(...(outcome.menu.atFocus || !menuPointer ? keyboardMenuPlace() : menuPointer));
@@ -116,7 +116,12 @@ function connect() {
         if (target.closest('#NumberMenu, #MessageBox')) return;
         if (!document.getElementById('Form1').contains(target) && !menuOpen()) return;
         const [name, step] = clickedControl(target);
-        apply(send('click', name, '', step));
+        const answer = send('click', name, '', step);
+        // The press of a pointer has put the focus on the button it
+        // clicked, as the session has it; a click without one (from a
+        // script or assistive technology) moves no focus in a browser.
+        if (answer.outcome.focus === name) delete answer.outcome.focus;
+        apply(answer);
     });
     // The focus moved by the browser's own means (Tab, a click, a finger)
     // while no menu holds it.
