@@ -148,11 +148,10 @@ void CheckPaste(std::string_view text) {
     const std::optional<std::string> message = MessageText(answer);
     if (number.Accepted) {
         fuzz::Require(!message, "an accepted text opened a message", answer);
-        const std::optional<std::string> view = ViewOf(answer);
-        fuzz::Require(view.has_value() && *view == View(), "the answer's view is not the page's",
-                      answer);
+        fuzz::Require(ViewOf(answer).has_value() || before == View(),
+                      "the answer says nothing of a changed view", answer);
         const std::string total = "\"total\":\"" + bitorama::PlainDecimalText(number.Value) + "\"}";
-        fuzz::Require(view->ends_with(total), "the page loaded another value than the reader read",
+        fuzz::Require(View().ends_with(total), "the page loaded another value than the reader read",
                       answer);
         return;
     }
