@@ -78,9 +78,12 @@ async function clickPoint(page, name) {
         const box = document.getElementById('MessageBox');
         const b = box?.open ? box.getBoundingClientRect() : null;
         const onBox = b !== null && x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
-        return { x, y, onBox };
+        // Behind an open message the form is covered where it shows.
+        const covered = b !== null && !document.getElementById('Form1').contains(document.elementFromPoint(x, y));
+        return { x, y, onBox, covered, open: b !== null };
     }, selectorOf(name));
     assert.ok(!place.onBox, `${name} lies under the message's box: pick a place beside it`);
+    assert.equal(place.covered, place.open, `${name}: the form behind the message is not covered there`);
     return place;
 }
 
