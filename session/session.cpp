@@ -212,8 +212,18 @@ Outcome Session::paste(std::string_view text, TextSource source) {
     if (address)
         message += "\n\n" +
                    std::string(source == TextSource::AddressAtOpen ? AddressAtStart : AddressKept);
-    Message_ = Message{std::string(PasteMessageName),
-                       std::string(address ? AddressTitle : PasteTitle), std::move(message)};
+    return openMessage(Message{std::string(PasteMessageName),
+                               std::string(address ? AddressTitle : PasteTitle),
+                               std::move(message)});
+}
+
+Outcome Session::openMessage(Message message) {
+    if (Message_)
+        return {};
+    Menu_.reset();
+    Outcome outcome;
+    outcome.Handled = true;
+    Message_ = std::move(message);
     outcome.OpenMessage = Message_;
     FocusBeforeMessage_ = Focus_;
     Focus_ = std::string(MessageOkName);

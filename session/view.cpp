@@ -17,12 +17,37 @@ const ControlView* View::find(std::string_view name) const {
     return nullptr;
 }
 
-BitView MakeBitView(int position, bool set, Rgb fill) {
+namespace {
+
+BitView makeBitTexts(int position, bool set) {
     const std::string n = PlainDecimalText(position);
     const std::string weight = GroupedDecimalText(PowerOfTwo(static_cast<std::uint8_t>(position)));
     const std::string state = set ? "gesetzt" : "nicht gesetzt";
-    return {set, fill, "Bit " + n + ", Wert " + weight + ", " + state, "Bit " + n + " " + state,
+    return {set, Gray, "Bit " + n + ", Wert " + weight + ", " + state, "Bit " + n + " " + state,
             "2^" + n + " = " + weight};
+}
+
+} // namespace
+
+BitView MakeBitView(int position, bool set, Rgb fill) {
+    if (position < 0 || position >= BitCount) {
+        BitView view = makeBitTexts(position, set);
+        view.Fill = fill;
+        return view;
+    }
+    // The texts of every column, set and clear, made once: a view is made
+    // after every click.
+    static const std::array<std::array<BitView, 2>, BitCount> texts = [] {
+        std::array<std::array<BitView, 2>, BitCount> all;
+        for (int n = 0; n < BitCount; ++n) {
+            for (const bool state : {false, true})
+                all[static_cast<std::size_t>(n)][state ? 1 : 0] = makeBitTexts(n, state);
+        }
+        return all;
+    }();
+    BitView view = texts[static_cast<std::size_t>(position)][set ? 1 : 0];
+    view.Fill = fill;
+    return view;
 }
 
 View MakeView(const NumberRegister& reg, const Display& d) {
@@ -32,7 +57,7 @@ View MakeView(const NumberRegister& reg, const Display& d) {
         ControlView& control = view.Controls.emplace_back(ControlView{name});
         if (const Control* row = FindControl(name)) {
             control.AccessibleName = std::string(row->AccessibleName);
-            // The edits that only show a value never take input.
+            // A field shown disabled stays so: it takes neither focus nor clicks.
             control.Enabled = row->EnabledAtStart;
         }
         return control;

@@ -304,6 +304,8 @@ void TestSession::viewShowsEveryDisplayField() {
         if (control.Text)
             QCOMPARE(q(*control.Text), q(row->Caption));
         QCOMPARE(control.Visible, row->VisibleAtStart);
+        // A field shown disabled (HEX, the divisor) is disabled in the view.
+        QCOMPARE(control.Enabled, row->EnabledAtStart);
     }
     session.click("BitButton62");
     session.click("TestAllBitBtn");

@@ -67,30 +67,69 @@ const fill = (template, values) =>
 const common = "default-src 'none'; base-uri 'none'; form-action 'none'";
 const template = page('index.html');
 const css = page('bitorama.css');
-// The page's script. The C++ core holds the register and every text; the
-// script builds the controls from the core's form description, hands each
-// user event to the core and shows the Display it returns, the way the
-// desktop window renders its Display onto its widgets. One file per job
-// under page/script/, joined in this order into one script with one scope:
-// each file may use what the others declare, and nothing runs before the
-// last file starts the page.
-const scriptParts = [
-    'core.js', // the bridge to the core
-    'controls.js', // building the controls from the form description
-    'arrange.js', // the arrangement for the viewport
-    'render.js', // showing the core's Display on them
-    'keys.js', // keys and focus
-    'address.js', // the number in the address
-    'dialogs.js', // message boxes and the number menu
-    'clipboard.js', // copy and paste
-    'shell.js', // the start and the window's events
-];
+// The page's script. The C++ core holds the register, every text and every
+// rule; the script builds the controls from the core's form description,
+// hands each user event to the core's session and applies the outcome and
+// the view it returns, the way the desktop window does. One ES module per
+// job under page/script/, each importing what it uses from the others; they
+// are joined here into one script, each module in a scope of its own that
+// hands on only what it exports, in the order of their imports. Lines
+// that are only a comment stay in the sources.
+const scriptFolder = join(here, 'script');
+const entryModule = 'shell.js'; // the start and the window's events
+const importPattern = /^import \{([^}]*)\} from '\.\/([\w-]+\.js)';\n/gm;
+const exportPattern = /^export (?:async function\*?|function\*?|const|class) (\w+)/;
+const scopeName = (file) => '$' + file.replace(/\W/g, '_');
+
+function moduleParts(file) {
+    const imports = [];
+    const text = readFileSync(join(scriptFolder, file), 'utf8').replace(importPattern, (_, names, from) => {
+        imports.push({ names: names.replace(/\s+/g, ' ').trim().replace(/,$/, ''), from });
+        return '';
+    });
+    const exported = [];
+    const body = text.split('\n').map((line, n) => {
+        if (/^\s*(import|export)\b/.test(line) && !exportPattern.test(line))
+            throw new Error(`${file}: only "import { ... } from './x.js';" and "export <declaration>" are joined: ${line}`);
+        // The sources keep their comments; the page carries none of them.
+        if (/^\s*\/\//.test(line)) return null;
+        const declared = line.match(exportPattern);
+        if (!declared) return line;
+        exported.push(declared[1]);
+        return line.slice('export '.length);
+    });
+    return { file, imports, exported, body: body.filter((line) => line !== null).join('\n') };
+}
+
+// Every module the entry reaches, each after the modules it imports.
+const modules = [];
+const visiting = new Set();
+function visit(file) {
+    if (modules.some((m) => m.file === file)) return;
+    if (visiting.has(file)) throw new Error(`script modules import each other in a circle at ${file}`);
+    visiting.add(file);
+    const parts = moduleParts(file);
+    for (const { from } of parts.imports) visit(from);
+    visiting.delete(file);
+    modules.push(parts);
+}
+visit(entryModule);
+const unused = readdirSync(scriptFolder).filter((f) => f.endsWith('.js') && !modules.some((m) => m.file === f));
+if (unused.length > 0) throw new Error(`script modules nobody imports: ${unused.join(', ')}`);
+
 const script =
-    '// The window of Bitorama as a web page, joined by build.mjs from\n' +
-    '// web/page/script/. Texts reach the page only as text nodes and attribute\n' +
-    '// values, never as markup.\n' +
+    '// The window of Bitorama as a web page, joined by build.mjs from the\n' +
+    '// modules in web/page/script/. Texts reach the page only as text nodes and\n' +
+    '// attribute values, never as markup.\n' +
     "'use strict';\n\n(() => {\n" +
-    scriptParts.map((name) => `// ---- ${name} ----\n\n` + page('script/' + name)).join('\n') +
+    modules
+        .map((m) => {
+            const imports = m.imports.map((i) => `const { ${i.names} } = ${scopeName(i.from)};\n`).join('');
+            const head = `// ---- ${m.file} ----\n`;
+            const open = `const ${scopeName(m.file)} = (() => {\n`;
+            return head + open + imports + m.body + `\nreturn { ${m.exported.join(', ')} };\n})();\n`;
+        })
+        .join('\n') +
     '})();\n';
 
 // The site. Every file written goes into build.json for the service worker.

@@ -1,25 +1,27 @@
-// The page's bridge on any bytes: bitorama_load_text, the entry the
-// WebAssembly exports for a pasted text and for the address (#zahl=…),
-// built natively from the same source. Its answer is JSON in clean UTF-8;
-// an accepted text loads exactly the value the reader reads, a refused one
-// answers with the reader's own message and leaves the page as it was.
+// The page's bridge on any bytes: bitorama_event, the one entry the
+// WebAssembly exports for every user event, built natively from the same
+// source. The input up to its first 0xFF byte is pasted (as the clipboard,
+// and the address, hand it over); every answer is JSON in clean UTF-8; an
+// accepted text loads exactly the value the reader reads, a refused one opens
+// a message with the reader's own words and leaves the view as it was. The
+// bytes after the 0xFF are events of every kind, on names and chords good and
+// bad; an answer brings the view wherever it changed, and while a message
+// is open nothing but closing it changes anything.
 
 #include "fuzz_checks.h"
 #include "register/number_parse.h"
 #include "register/number_texts.h"
+#include "session/rules.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-extern "C" {
-const char* bitorama_start();
-const char* bitorama_display();
-const char* bitorama_load_text(const char* text, int length);
-const char* bitorama_number_text(int form);
-}
+extern "C" const char* bitorama_event(const char* kind, const char* name, const char* text,
+                                      int length, int arg);
 
 namespace {
 
@@ -93,40 +95,171 @@ std::optional<std::string> JsonStringAt(std::string_view& s) {
     return std::nullopt;
 }
 
+// One event, its answer checked for its form.
+std::string Event(const char* kind, std::string_view name = {}, std::string_view text = {},
+                  int arg = 0) {
+    const std::string n(name);
+    std::string answer =
+        bitorama_event(kind, n.c_str(), text.data(), static_cast<int>(text.size()), arg);
+    fuzz::RequireShowable(answer, false, "the bridge's answer is not clean UTF-8 JSON");
+    fuzz::Require(answer.starts_with("{\"outcome\":{\"handled\":") && answer.ends_with("}}"),
+                  "the answer is not an outcome", answer);
+    return answer;
+}
+
+constexpr std::string_view ViewKey = ",\"view\":";
+
+// The view an answer brings, or none.
+std::optional<std::string> ViewOf(const std::string& answer) {
+    const std::size_t at = answer.find(ViewKey);
+    if (at == std::string::npos)
+        return std::nullopt;
+    return answer.substr(at + ViewKey.size(), answer.size() - at - ViewKey.size() - 1);
+}
+
+// The view as it is now; the answers are checked as they come, so this one
+// is not checked again.
+std::string View() {
+    const std::optional<std::string> view = ViewOf(bitorama_event("view", "", "", 0, 0));
+    fuzz::Require(view.has_value(), "no view for the view");
+    return *view;
+}
+
+// The text of the message an answer opens, decoded; none when it opens none.
+std::optional<std::string> MessageText(const std::string& answer) {
+    const std::size_t at = answer.find("\"message\":{\"name\":");
+    if (at == std::string::npos)
+        return std::nullopt;
+    const std::size_t text = answer.find("\"text\":", at);
+    fuzz::Require(text != std::string::npos, "a message without a text", answer);
+    std::string_view rest = std::string_view(answer).substr(text + 7);
+    std::optional<std::string> decoded = JsonStringAt(rest);
+    fuzz::Require(decoded.has_value() && rest.starts_with("}"),
+                  "the message's text is not one JSON string", answer);
+    return decoded;
+}
+
+// The pasted text: accepted, the total is the value read; refused, the
+// reader's message and nothing changed.
+void CheckPaste(std::string_view text) {
+    const std::string before = View();
+    const std::string answer = Event("paste", {}, text, 0);
+    const bitorama::ParsedNumber number = bitorama::ParseNumber(text);
+    const std::optional<std::string> message = MessageText(answer);
+    if (number.Accepted) {
+        fuzz::Require(!message, "an accepted text opened a message", answer);
+        fuzz::Require(ViewOf(answer).has_value() || before == View(),
+                      "the answer says nothing of a changed view", answer);
+        const std::string total = "\"total\":\"" + bitorama::PlainDecimalText(number.Value) + "\"}";
+        fuzz::Require(View().ends_with(total), "the page loaded another value than the reader read",
+                      answer);
+        return;
+    }
+    fuzz::Require(message.has_value(), "a refused text opened no message", answer);
+    fuzz::Require(*message == bitorama::NumberRefusalMessage(number, text),
+                  "the bridge's message is not the reader's", answer);
+    fuzz::Require(!ViewOf(answer) && before == View(), "a refused text changed the page", answer);
+    Event("closeMessage");
+}
+
+// The names events may carry: controls, and names of nothing.
+constexpr std::array<std::string_view, 12> Names = {
+    "BitButton0", "BitButton62", "BitButton63", "OKBtn", "TestAllBitBtn", "RetryBtn", "CloseBtn",
+    "CtrlUpDown", "HEXEdit",     "StaticText4", "",      "BitButton05"};
+constexpr std::array<std::string_view, 10> ExtraChords = {
+    "Tab",     "Shift+Tab",        "Escape", "Space", "H",
+    "Shift+A", "Ctrl+Alt+Shift+Z", "Meta+A", "Ctrl+", "+"};
+
+std::string_view Pick(std::uint8_t byte) {
+    return Names[byte % Names.size()];
+}
+
+std::string_view PickChord(std::uint8_t byte) {
+    const auto table = bitorama::KeyTable();
+    if (byte < table.size())
+        return table[byte].Chord;
+    return ExtraChords[byte % ExtraChords.size()];
+}
+
+std::string_view PickRow(std::uint8_t byte) {
+    const auto rows = bitorama::NumberMenuRows();
+    return byte < rows.size() ? rows[byte].Name : std::string_view("NoAction");
+}
+
+// The events after the 0xFF, two bytes each: the kind, and what it names;
+// a few dozen, which reach every state of the window.
+void Drive(std::string_view events) {
+    constexpr std::size_t MostEvents = 48;
+    bool messageOpen = false;
+    for (std::size_t i = 0; i + 1 < events.size() && i < 2 * MostEvents; i += 2) {
+        const auto kind = static_cast<std::uint8_t>(events[i]);
+        const auto what = static_cast<std::uint8_t>(events[i + 1]);
+        const std::string before = View();
+        const int step = what % 3 - 1;
+        std::string answer;
+        bool closes = false;
+        switch (kind % 10) {
+        case 0:
+            answer = Event("click", Pick(what), {}, step);
+            break;
+        case 1:
+            answer = Event("key", PickChord(what), Pick(what / 16));
+            closes = true; // Enter, Space and Escape close a message
+            break;
+        case 2:
+            answer = Event("menu", {}, {}, what & 1);
+            break;
+        case 3:
+            answer = Event("choose", PickRow(what));
+            break;
+        case 4:
+            answer = Event("closeMenu");
+            break;
+        case 5:
+            answer = Event("closeMessage");
+            closes = true;
+            break;
+        case 6:
+            answer = Event("copy", {}, {}, what % 7 - 1);
+            break;
+        case 7:
+            answer = Event("focus", Pick(what));
+            break;
+        case 8:
+            answer = Event("note", what & 1 ? "close" : "clipboard");
+            break;
+        default:
+            // A short text from the clipboard or the address.
+            answer = Event("paste", {}, std::to_string(what) + (what & 1 ? "a" : ""), what % 3);
+            break;
+        }
+        // The page renders only what an answer brings.
+        if (!ViewOf(answer))
+            fuzz::Require(before == View(), "the view changed, and the answer said nothing of it",
+                          answer);
+        if (messageOpen && !closes)
+            fuzz::Require(before == View(), "an event behind an open message changed the page",
+                          answer);
+        if (answer.find("\"messageClosed\":true") != std::string::npos)
+            messageOpen = false;
+        if (MessageText(answer))
+            messageOpen = true;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The JavaScript side hands over at most what fits an int.
     if (size > 1000000)
         return 0;
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    bitorama_start();
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find('\xff');
+    Event("start");
     // A page with a value on it, so that a refusal has something to keep.
-    bitorama_load_text("4711", 4);
-    const std::string before = bitorama_display();
-
-    const std::string answer = bitorama_load_text(text.data(), static_cast<int>(text.size()));
-    fuzz::RequireShowable(answer, false, "the bridge's answer is not clean UTF-8 JSON");
-
-    const bitorama::ParsedNumber number = bitorama::ParseNumber(text);
-    if (number.Accepted) {
-        const std::string_view head = "{\"accepted\":true,\"display\":";
-        fuzz::Require(answer.starts_with(head) && answer.ends_with("}}"),
-                      "an accepted text gets another answer", answer);
-        fuzz::Require(bitorama_number_text(1) == bitorama::PlainDecimalText(number.Value),
-                      "the page loaded another value than the reader read", answer);
-        fuzz::Require(std::string(bitorama_display()) ==
-                          answer.substr(head.size(), answer.size() - head.size() - 1),
-                      "the answer's display is not the page's", answer);
-        return 0;
-    }
-    const std::string_view prefix = "{\"accepted\":false,\"message\":";
-    fuzz::Require(answer.starts_with(prefix), "a refused text gets another answer", answer);
-    std::string_view rest = std::string_view(answer).substr(prefix.size());
-    const std::optional<std::string> message = JsonStringAt(rest);
-    fuzz::Require(message.has_value() && rest == "}", "the refusal is not one JSON string", answer);
-    fuzz::Require(*message == bitorama::NumberRefusalMessage(number, text),
-                  "the bridge's message is not the reader's", answer);
-    fuzz::Require(before == bitorama_display(), "a refused text changed the page", answer);
+    Event("paste", {}, "4711");
+    CheckPaste(input.substr(0, split));
+    if (split != std::string_view::npos)
+        Drive(input.substr(split + 1));
     return 0;
 }

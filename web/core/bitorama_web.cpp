@@ -1,22 +1,25 @@
-// The C interface the web page calls. Every call hands one event to the
-// core through the one Session of the page and returns the new state as
-// JSON; texts come back as UTF-8 in a buffer that stays valid until the
-// next call.
+// The C interface the web page calls. Every user event goes to the one
+// Session of the page through bitorama_event, which answers with the
+// outcome and, where it changed, the view, as JSON; the page applies both
+// and decides nothing itself. Texts come back as UTF-8 in a buffer that
+// stays valid until the next call.
 
-#include "display_json.h"
 #include "form_json.h"
 #include "pictures_json.h"
+#include "view_json.h"
+
+#include "session/rules.h"
 #include "session/session.h"
 
-#include "register/number_parse.h"
-
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
 
 std::unique_ptr<bitorama::Session> session = std::make_unique<bitorama::Session>();
+std::optional<bitorama::View> shown; // the view the page has, once it has one
 std::string result;
 
 const char* reply(std::string text) {
@@ -24,76 +27,103 @@ const char* reply(std::string text) {
     return result.c_str();
 }
 
-const char* state() {
-    return reply(bitorama::DisplayJson(session->numberRegister(), session->display()));
+bitorama::Outcome keyOutcome(std::string_view chord, std::string_view focused) {
+    using namespace bitorama;
+    if (session->message() || session->menuOpen())
+        return session->key(chord, focused);
+    session->focusMoved(focused);
+    // What the browser does by itself for a focused button (Space) stays
+    // the browser's: its click comes back as a click.
+    const KeyBinding* binding = FindKeyBinding(chord, focused);
+    if (binding != nullptr && binding->Native && TakesFocus(focused))
+        return {};
+    return session->key(chord, focused);
+}
+
+bitorama::Outcome outcomeOf(std::string_view kind, std::string_view name, std::string_view text,
+                            int arg) {
+    using namespace bitorama;
+    if (kind == "click")
+        return session->click(name, arg);
+    if (kind == "key")
+        return keyOutcome(name, text);
+    if (kind == "focus") {
+        session->focusMoved(name);
+        return {};
+    }
+    if (kind == "paste") {
+        const auto source = arg == 1   ? TextSource::AddressAtOpen
+                            : arg == 2 ? TextSource::Address
+                                       : TextSource::Clipboard;
+        return session->paste(text, source);
+    }
+    if (kind == "copy" && arg >= 0 && arg <= static_cast<int>(CopiedForm::SpelledOut))
+        return session->copy(static_cast<CopiedForm>(arg));
+    if (kind == "menu")
+        return session->openMenu(arg != 0);
+    if (kind == "choose") {
+        for (const MenuRow& row : NumberMenuRows()) {
+            if (row.Name == name)
+                return session->chooseMenu(row.Entry);
+        }
+        return {};
+    }
+    if (kind == "closeMenu")
+        return session->closeMenu();
+    if (kind == "closeMessage")
+        return session->closeMessage();
+    if (kind == "note") {
+        if (auto note = PageNote(name))
+            return session->openMessage(std::move(*note));
+        return {};
+    }
+    return {};
 }
 
 } // namespace
 
 extern "C" {
 
-const char* bitorama_start() {
-    session = std::make_unique<bitorama::Session>();
-    return state();
-}
-
-const char* bitorama_display() {
-    return state();
-}
-
-const char* bitorama_bit_click(int position) {
-    session->bitClick(position);
-    return state();
-}
-
-const char* bitorama_selector_step(int step) {
-    session->selectorStep(step);
-    return state();
-}
-
-const char* bitorama_ok() {
-    session->ok();
-    return state();
-}
-
-const char* bitorama_all() {
-    session->all();
-    return state();
-}
-
-const char* bitorama_retry() {
-    session->retry();
-    return state();
-}
-
-// text: `length` bytes of UTF-8, not necessarily ending in a zero byte;
-// fromAddress: 1 for the page's address, 0 for a paste.
-// {"accepted":true,"display":{...}} or {"accepted":false,"message":"..."}
-const char* bitorama_load_text(const char* text, int length, int fromAddress) {
-    const std::string_view pasted(text, length > 0 ? static_cast<std::size_t>(length) : 0);
-    const bitorama::ParsedNumber number = session->loadText(pasted);
-    if (number.Accepted)
-        return reply("{\"accepted\":true,\"display\":" +
-                     bitorama::DisplayJson(session->numberRegister(), session->display()) + "}");
-    const auto origin = fromAddress ? bitorama::TextOrigin::Address : bitorama::TextOrigin::Paste;
-    return reply("{\"accepted\":false,\"message\":" +
-                 bitorama::JsonString(bitorama::NumberRefusalMessage(number, pasted, origin)) +
-                 "}");
-}
-
-// form: 0 grouped, 1 digits, 2 hexadecimal, 3 group phrase, 4 spelled out.
-const char* bitorama_number_text(int form) {
-    if (form < 0 || form > static_cast<int>(bitorama::CopiedForm::SpelledOut))
-        return reply("");
-    return reply(session->numberText(static_cast<bitorama::CopiedForm>(form)));
-}
-
-// {"button":"Bit 5, Wert 32, gesetzt","shape":"Bit 5 gesetzt","toolTip":"2^5 = 32"}
-const char* bitorama_bit_texts(int position, int set) {
-    const bitorama::BitView texts = bitorama::MakeBitView(position, set != 0, bitorama::Gray);
-    return reply("{\"button\":" + bitorama::JsonString(texts.ButtonName) +
-                 ",\"shape\":" + bitorama::JsonString(texts.ShapeName) +
-                 ",\"toolTip\":" + bitorama::JsonString(texts.ToolTip) + "}");
+// One user event, handed to the session:
+//   start              a new session, as the page opens
+//   view               nothing; the view as it is
+//   click NAME ARG     a click on the control NAME; ARG +1/-1 for the
+//                      selector's arrows ("CtrlUpDown")
+//   key NAME TEXT      the chord NAME pressed while the control TEXT has the
+//                      focus ("" for none)
+//   focus NAME         the focus moved by the browser's own means
+//   paste TEXT ARG     a text from the clipboard (ARG 0) or the address
+//                      (1 when the page opens, 2 later)
+//   copy ARG           the total in a copied form (0 grouped ... 4 spelled out)
+//   menu ARG           the number menu opened (1 by a key, 0 by the mouse)
+//   choose NAME        the open menu's entry NAME chosen
+//   closeMenu, closeMessage
+//   note NAME          the page's own note: "close" or "clipboard"
+// kind and name end in a zero byte; text is `length` bytes of UTF-8.
+// {"outcome":{...},"view":{...}}: the whole view for start and view, else
+// what changed in it since the last answer, if anything did.
+const char* bitorama_event(const char* kind, const char* name, const char* text, int length,
+                           int arg) {
+    const std::string_view k = kind != nullptr ? kind : "";
+    const std::string_view n = name != nullptr ? name : "";
+    const std::string_view t(text != nullptr ? text : "",
+                             text != nullptr && length > 0 ? static_cast<std::size_t>(length) : 0);
+    bool viewed = k == "start" || k == "view";
+    if (k == "start")
+        session = std::make_unique<bitorama::Session>();
+    bitorama::Outcome outcome = outcomeOf(k, n, t, arg);
+    // The page starts with the focus where the session has it.
+    if (k == "start")
+        outcome.Focus = session->focus();
+    viewed = viewed || outcome.ViewChanged;
+    std::string out = "{\"outcome\":" + bitorama::OutcomeJson(outcome);
+    if (viewed) {
+        bitorama::View now = session->view();
+        const bool whole = k == "start" || k == "view" || !shown;
+        out += ",\"view\":" + bitorama::ViewJson(now, whole ? nullptr : &*shown);
+        shown = std::move(now);
+    }
+    return reply(out + "}");
 }
 
 const char* bitorama_form() {

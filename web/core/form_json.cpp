@@ -1,6 +1,6 @@
 #include "form_json.h"
 
-#include "display_json.h"
+#include "view_json.h"
 
 #include "form/arrangement.h"
 #include "form/form_description.h"

@@ -2,8 +2,11 @@
 // The form description and the page's own texts as JSON for the web page.
 
 #include "form/arrangement.h"
+#include "session/rules.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace bitorama {
 
@@ -19,9 +22,14 @@ std::string ArrangementJson(const Arrangement& arrangement);
 // The same for the described arrangement.
 std::string FormJson();
 
-// The texts the desktop window takes from its toolkit or its own code
-// rather than from the form: the number menu, the message boxes, and the
-// note the page shows where a browser does not let a page close itself.
+// The texts the page builds its number menu and message boxes from: the
+// menu's rows (name, caption with its "&", the keys it shows, a separator
+// before it), the menu's name and the message boxes' button.
 std::string PageTextsJson();
+
+// The page's own notes, where the browser refuses what the window does:
+// "close" (a page may not close itself) and "clipboard" (the clipboard may
+// not be read); none for another name.
+std::optional<Message> PageNote(std::string_view name);
 
 } // namespace bitorama

@@ -1,44 +1,37 @@
-#include "display_json.h"
 #include "form_json.h"
+#include "view_json.h"
+
+#include "session/rules.h"
 
 namespace bitorama {
 
 std::string PageTextsJson() {
-    const auto entry = [](const char* name, const char* caption, const char* keys, int form) {
-        return std::string("{\"name\":") + JsonString(name) +
-               ",\"caption\":" + JsonString(caption) + ",\"keys\":" + JsonString(keys) +
-               ",\"form\":" + std::to_string(form) + "}";
-    };
-    std::string menu = "[" + entry("CopyGroupedAction", "&Zahl kopieren", "Strg+C", 0) + "," +
-                       entry("CopyDigitsAction", "Z&iffern kopieren", "", 1) + "," +
-                       entry("CopyHexAction", "&Hexadezimal kopieren", "", 2) + "," +
-                       entry("CopyWordAction", "Zahl&wort kopieren", "", 3) + "," +
-                       entry("CopySpelledOutAction", "Zahlwort &ausgeschrieben kopieren", "", 4) +
-                       "," + entry("PasteAction", "Zahl &einfügen", "Strg+V", -1) + "]";
-    std::string out = "{";
-    const auto field = [&out](const char* name, const std::string& json) {
-        if (out.size() > 1)
-            out += ',';
-        out += JsonString(name) + ":" + json;
-    };
-    field("menu", menu);
-    field("pasteTitle", JsonString("Zahl einfügen"));
-    field("addressTitle", JsonString("Zahl aus der Adresse"));
-    // After a refused address, what the page shows instead.
-    field("addressAtStart", JsonString("Die Seite beginnt bei 0."));
-    field("addressKept", JsonString("Die Zahl bleibt, wie sie war."));
-    field("messageOk", JsonString("OK"));
-    field("pasteByKeys",
-          JsonString("Der Browser lässt die Seite die Zwischenablage nicht lesen. Mit Strg+V "
-                     "oder Umschalt+Einfg wird die Zahl eingefügt."));
-    field("closeTitle", JsonString("Schließen"));
-    field("closeNote",
-          JsonString("Der Browser lässt die Seite sich nicht selbst schließen. Sie kann mit dem "
-                     "Tab oder dem Browserfenster geschlossen werden; die Zahl steht in der "
-                     "Adresse und geht nicht verloren."));
-    field("menuName", JsonString("Zahl"));
-    out += "}";
-    return out;
+    // The number menu's rows as the core has them: the page builds its menu
+    // from these and hands the keys pressed inside it to the session.
+    std::string menu = "[";
+    for (const MenuRow& row : NumberMenuRows()) {
+        if (menu.size() > 1)
+            menu += ',';
+        menu += "{\"name\":" + JsonString(row.Name) + ",\"caption\":" + JsonString(row.Caption) +
+                ",\"keys\":" + JsonString(row.Shown) +
+                ",\"separator\":" + (row.SeparatorBefore ? "true" : "false") + "}";
+    }
+    menu += "]";
+    return "{\"menu\":" + menu + ",\"menuName\":" + JsonString(NumberMenuName) +
+           ",\"messageOk\":" + JsonString(MessageOk) + "}";
+}
+
+std::optional<Message> PageNote(std::string_view name) {
+    if (name == "close")
+        return Message{"CloseNote", "Schließen",
+                       "Der Browser lässt die Seite sich nicht selbst schließen. Sie kann mit dem "
+                       "Tab oder dem Browserfenster geschlossen werden; die Zahl steht in der "
+                       "Adresse und geht nicht verloren."};
+    if (name == "clipboard")
+        return Message{"ClipboardNote", std::string(PasteTitle),
+                       "Der Browser lässt die Seite die Zwischenablage nicht lesen. Mit Strg+V "
+                       "oder Umschalt+Einfg wird die Zahl eingefügt."};
+    return std::nullopt;
 }
 
 } // namespace bitorama

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { display, openBrowser, openPage, site, text, waitAddress, waitMessage } from './harness.mjs';
+import { openBrowser, openPage, site, text, view, waitAddress, waitMessage } from './harness.mjs';
 
 let browser;
 const requests = [];
@@ -41,7 +41,7 @@ test('the address sets the number by clicks and follows it', async () => {
     }
     const page = await openPage(browser, browser.url('index.html', '#zahl=1000000'));
     // By the path of clicks: the last one set bit 19.
-    assert.equal((await display(page)).PotenzLabel, '524.288');
+    assert.equal((await view(page)).controls.PotenzLabel.text, '524.288');
     await page.click('#BitButton0');
     assert.equal(await waitAddress(page, '#zahl=1000001'), '#zahl=1000001');
     await page.click('#TestAllBitBtn');
@@ -54,6 +54,27 @@ test('the address sets the number by clicks and follows it', async () => {
     for (const n of [1, 2, 3]) await page.click(`#BitButton${n}`);
     assert.equal(await page.evaluate(() => history.length), history, 'no history entry per click');
     assert.deepEqual(page.problems, []);
+});
+
+test('the address follows the number in place: Back leaves the page', async () => {
+    const page = await browser.context.newPage();
+    await page.goto('about:blank');
+    await page.goto(browser.url());
+    await page.waitForSelector('#Form1[data-ready]');
+    for (const [n, total] of [
+        [0, 1],
+        [1, 3],
+        [5, 35],
+    ]) {
+        await page.click(`#BitButton${n}`);
+        await waitAddress(page, '#zahl=' + total);
+    }
+    await page.click('#TestAllBitBtn');
+    await page.click('#RetryBtn');
+    await waitAddress(page, '#zahl=0');
+    await page.goBack();
+    assert.equal(page.url(), 'about:blank');
+    await page.close();
 });
 
 test('a bad address is refused in German, says why and shows the text as text', async () => {

@@ -1,10 +1,13 @@
-// Each behaviour of the desktop window once, in the page: clicks, keys,
-// focus after runs and resets, tooltips, copying, the number menu, pasting
-// with its refusal, "Schließen", touch, small screens and a dark desktop.
+// What the page adds to the session's rules, each once: the view rendered
+// onto the elements, tooltips, the menu at the mouse and its entries, the
+// clipboard as the browser gives it (and refuses it), a refusal shown as
+// text, "Schließen" in a browser, touch, small screens and a dark desktop.
+// Keys, focus, the menu's keys and messages are rows of the shared table
+// (scenarios.test.mjs).
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { display, focused, message, openBrowser, openPage, text, touch, value, visible, waitMessage } from './harness.mjs';
+import { focused, message, openBrowser, openPage, text, touch, value, view, visible, waitMessage } from './harness.mjs';
 
 let browser;
 before(async () => {
@@ -50,68 +53,6 @@ test('clicks toggle bits and run, the reset starts again', async () => {
     assert.deepEqual(page.problems, []);
 });
 
-test('keys: Enter, Space, Tab, the bit row, Alt+A/W/C, Ctrl+Up/Down', async () => {
-    const page = await fresh();
-    assert.equal(await focused(page), 'BitButton0');
-    await page.keyboard.press('Enter'); // the focused bit button takes Enter
-    assert.equal((await display(page)).TotalValue, '1');
-    await page.keyboard.press('Space');
-    assert.equal((await display(page)).TotalValue, '0');
-    await page.keyboard.press('Tab');
-    assert.equal(await focused(page), 'BitButton1');
-    await page.keyboard.press('Shift+Tab');
-    assert.equal(await focused(page), 'BitButton0');
-    await page.keyboard.press('ArrowLeft');
-    assert.equal(await focused(page), 'BitButton1');
-    await page.keyboard.press('ArrowRight');
-    await page.keyboard.press('ArrowRight'); // at bit 0 the focus stays
-    assert.equal(await focused(page), 'BitButton0');
-    await page.keyboard.press('Home');
-    assert.equal(await focused(page), 'BitButton62');
-    await page.keyboard.press('ArrowUp');
-    await page.keyboard.press('ArrowDown');
-    assert.equal(await focused(page), 'BitButton62');
-    // After bit 62 the tab chain runs through the run buttons.
-    const chain = [];
-    for (let i = 0; i < 3; ++i) {
-        await page.keyboard.press('Tab');
-        chain.push(await focused(page));
-    }
-    assert.deepEqual(chain, ['TestAllBitBtn', 'OKBtn', 'CloseBtn']); // RetryBtn is disabled
-    await page.focus('#BitButton62');
-    await page.keyboard.press('Control+ArrowUp');
-    await page.keyboard.press('Control+ArrowUp');
-    assert.equal(await value(page, 'CtrlEdit'), '4');
-    await page.keyboard.press('Control+ArrowDown');
-    assert.equal(await value(page, 'CtrlEdit'), '3');
-    assert.equal(await focused(page), 'BitButton62');
-
-    // A click on a text or on the selector's arrows leaves the focus.
-    await page.click('#StaticText2');
-    await page.click('#CtrlUpDownUpButton');
-    await page.click('#CtrlUpDownDownButton');
-    assert.equal(await focused(page), 'BitButton62');
-    // Enter with no button focused runs the check with the default button.
-    await page.evaluate(() => document.activeElement.blur());
-    assert.equal(await focused(page), '');
-    await page.keyboard.press('Enter');
-    assert.deepEqual(await shownVerdicts(page), ['nicht teilbar durch 3!!!']);
-    await page.keyboard.press('Alt+W');
-    assert.equal(await focused(page), 'BitButton0');
-    assert.deepEqual(await shownVerdicts(page), []);
-    await page.keyboard.press('Alt+A');
-    assert.equal((await shownVerdicts(page)).length, 9);
-    assert.equal(await focused(page), 'RetryBtn');
-    await page.keyboard.press('Alt+A'); // disabled: nothing happens
-    await page.keyboard.press('Enter'); // the focused "Wiederholen"
-    assert.equal(await focused(page), 'BitButton0');
-    assert.deepEqual(await shownVerdicts(page), []);
-    await page.keyboard.press('Alt+C');
-    assert.equal((await waitMessage(page)).title, 'Schließen');
-    await page.keyboard.press('Escape');
-    assert.deepEqual(page.problems, []);
-});
-
 test('tooltips tell the working and the spelled-out word', async () => {
     const page = await fresh();
     for (const n of [0, 1, 2, 3]) await page.click(`#BitButton${n}`);
@@ -119,11 +60,12 @@ test('tooltips tell the working and the spelled-out word', async () => {
     const titles = await page.evaluate(() =>
         ['WordLabel', 'StaticText28', 'StaticText5', 'StaticText18', 'BitButton3'].map((id) => document.getElementById(id).title),
     );
+    const { controls } = await view(page);
     assert.deepEqual(titles, [
         'fünfzehn',
         'fünfzehn',
-        (await display(page)).VerdictWorking[1],
-        (await display(page)).VerdictWorking[14],
+        controls.StaticText5.description,
+        controls.StaticText18.description,
         '2^3 = 8',
     ]);
     assert.match(titles[2], /^Quersumme .* = 6; 6 : 3 = 2 Rest 0/);
@@ -151,26 +93,20 @@ test('Ctrl+C and the number menu copy the total in its forms', async () => {
     assert.ok(!(await visible(page, 'NumberMenu')));
     assert.equal(await clipboard(page), '4611686018427388929');
 
-    // The menu key opens it at the focused control; letters choose.
-    await page.focus('#BitButton5');
-    await page.keyboard.press('ContextMenu');
-    assert.ok(await visible(page, 'NumberMenu'));
-    await page.keyboard.press('h');
-    assert.equal(await clipboard(page), '0x4000000000000401');
-    assert.equal(await focused(page), 'BitButton5');
-    await page.keyboard.press('Shift+F10');
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('Enter');
-    assert.equal(await clipboard(page), (await display(page)).WordLabel);
-    await page.keyboard.press('Shift+F10');
-    await page.keyboard.press('a');
-    assert.equal(await clipboard(page), (await display(page)).SpelledOutWord);
-    await page.keyboard.press('Shift+F10');
-    await page.keyboard.press('Escape');
-    assert.ok(!(await visible(page, 'NumberMenu')));
-    assert.equal(await focused(page), 'BitButton5');
+    // At the mouse, moved left as far as the page's visible area needs.
+    for (const [x, y] of [
+        [300, 200],
+        [1500, 300],
+    ]) {
+        await page.mouse.click(x, y, { button: 'right' });
+        const at = await page.evaluate(() => {
+            const menu = document.getElementById('NumberMenu');
+            const r = menu.getBoundingClientRect();
+            return [r.left, r.top, document.documentElement.clientWidth - menu.offsetWidth];
+        });
+        assert.deepEqual(at.slice(0, 2), [Math.min(x, at[2]), y]);
+        await page.keyboard.press('Escape');
+    }
     assert.deepEqual(page.problems, []);
 });
 
@@ -195,9 +131,6 @@ test('pasting loads a number by clicks or is refused in a modal message', async 
     assert.equal(refusal.title, 'Zahl einfügen');
     assert.ok(refusal.text.startsWith(`Der eingefügte Text „${markup}“ ist keine gültige Zahl`), refusal.text);
     assert.equal(await page.evaluate(() => document.querySelectorAll('img').length), 0);
-    // Modal: the window under it takes no click.
-    await page.mouse.click(1470 + 9 + 9, 8 + 40 + 70 + 12 + 1);
-    assert.equal(await text(page, 'SumValueLabel'), '9.223.372.036.854.775.807');
     await page.keyboard.press('Enter');
     assert.equal(await message(page), null);
     assert.equal(await focused(page), 'RetryBtn'); // where it was before the paste
@@ -217,16 +150,38 @@ test('pasting loads a number by clicks or is refused in a modal message', async 
     assert.equal(selectorAfter, String(selectorBefore - 1));
     assert.equal(await focused(page), 'RetryBtn');
 
-    // The menu's "Zahl einfügen" reads the clipboard too.
-    await setClipboard(page, '12');
-    await page.click('#SumValueLabel', { button: 'right' });
-    await page.click('#PasteAction');
-    await page.waitForFunction(() => document.getElementById('SumValueLabel').textContent === '12');
     assert.deepEqual(page.problems, []);
+});
+
+test('where the browser does not let the page read the clipboard, "Zahl einfügen" says so', async () => {
+    const denying = await openBrowser();
+    try {
+        await denying.context.clearPermissions();
+        const page = await openPage(denying, denying.url());
+        await page.click('#BitButton4');
+        await page.click('#SumValueLabel', { button: 'right' });
+        await page.click('#PasteAction');
+        const note = await waitMessage(page);
+        assert.equal(note.title, 'Zahl einfügen');
+        assert.match(note.text, /Strg\+V oder Umschalt\+Einfg/);
+        await page.keyboard.press('Enter');
+        assert.equal(await message(page), null);
+        assert.equal(await focused(page), 'BitButton4');
+        assert.equal(await text(page, 'SumValueLabel'), '16');
+        // No unhandled rejection, no error.
+        assert.deepEqual(page.problems, []);
+    } finally {
+        await denying.close();
+    }
 });
 
 test('"Schließen" closes a page a script opened, or says how to close it', async () => {
     const page = await fresh();
+    await page.keyboard.press('Alt+C');
+    assert.equal((await waitMessage(page)).title, 'Schließen');
+    await page.keyboard.press('Escape');
+    assert.equal(await message(page), null);
+    assert.equal(await focused(page), 'CloseBtn');
     await page.click('#BitButton4');
     await page.click('#CloseBtn');
     const note = await waitMessage(page);

@@ -11,7 +11,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
-import { display, openBrowser, openPage, replay, touch, waitMessage } from './harness.mjs';
+import { openBrowser, openPage, replay, touch, view, waitMessage } from './harness.mjs';
 
 // A phone or tablet is emulated as one, with touch; zoom is the browser's
 // CSS viewport at that device scale.
@@ -111,7 +111,9 @@ const numberHidden = (page) =>
             const r = element.getBoundingClientRect();
             if (r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > innerHeight) return true;
             const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-            return !element.contains(hit);
+            // A disabled field takes no pointer: what it lies in is hit.
+            const showing = element.disabled ? element.parentElement : element;
+            return !showing.contains(hit) && !element.contains(hit);
         }),
     );
 
@@ -157,10 +159,10 @@ for (const screen of screens) {
                 else await page.click('#' + id);
             };
             await tap('BitButton0');
-            assert.equal((await display(page)).TotalValue, '1');
+            assert.equal((await view(page)).total, '1');
             assert.deepEqual(await numberHidden(page), [], 'after a tap on bit 0');
             await tap('BitButton62');
-            assert.equal((await display(page)).TotalValue, '4611686018427387905');
+            assert.equal((await view(page)).total, '4611686018427387905');
             assert.deepEqual(await numberHidden(page), [], 'after a tap on bit 62');
 
             // A refusal and the closing note open inside the viewport.
@@ -246,9 +248,12 @@ test('the compact tab chain and keys behave as in the described arrangement', as
                     const focused = document.activeElement;
                     const r = focused.getBoundingClientRect();
                     const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-                    const d = JSON.parse(window.bitoramaPage.display());
+                    const v = JSON.parse(window.bitoramaPage.view());
+                    const verdicts = Object.keys(v.controls).filter(
+                        (name) => v.controls[name].visible && /teilbar durch/.test(document.getElementById(name).textContent),
+                    ).length;
                     return {
-                        state: `${focused.id} ${d.TotalValue} ${d.CtrlEdit} ${d.VerdictVisible.filter(Boolean).length}`,
+                        state: `${focused.id} ${v.total} ${v.controls.CtrlEdit.text} ${verdicts}`,
                         inView: focused.contains(hit) && r.top >= 0 && r.bottom <= innerHeight,
                     };
                 });
@@ -282,25 +287,28 @@ test('a walk of taps, keys and pastes in the compact arrangement agrees with the
         const roll = below(100);
         if (roll < 55) {
             const n = below(63);
-            events.push({ click: 'BitButton' + n, line: 'bit ' + n });
+            events.push({ click: 'BitButton' + n, line: 'click BitButton' + n });
         } else if (roll < 65) {
             const up = below(2) === 0;
-            events.push({ click: up ? 'CtrlUpDownUpButton' : 'CtrlUpDownDownButton', line: up ? 'up' : 'down' });
+            events.push({
+                click: up ? 'CtrlUpDownUpButton' : 'CtrlUpDownDownButton',
+                line: up ? 'click CtrlUpDown 1' : 'click CtrlUpDown -1',
+            });
         } else if (roll < 70) {
             const up = below(2) === 0;
-            events.push({ key: up ? 'Control+ArrowUp' : 'Control+ArrowDown', line: up ? 'up' : 'down' });
+            events.push({ key: up ? 'Control+ArrowUp' : 'Control+ArrowDown', line: up ? 'key Ctrl+Up' : 'key Ctrl+Down' });
         } else if (roll < 88) {
-            const [click, line] = [['OKBtn', 'ok'], ['TestAllBitBtn', 'all'], ['RetryBtn', 'retry']][below(3)];
-            events.push({ click, line });
+            const click = ['OKBtn', 'TestAllBitBtn', 'RetryBtn'][below(3)];
+            events.push({ click, line: 'click ' + click });
         } else if (roll < 94) {
-            const [key, line] = [['Alt+A', 'all'], ['Alt+W', 'retry']][below(2)];
-            events.push({ key, line });
+            const key = ['A', 'W'][below(2)];
+            events.push({ key: 'Alt+' + key, line: 'key Alt+' + key });
         } else {
             const text = ['1.000.000', '0x7FFFFFFFFFFFFFFF', '12a', '-5', String(below(1 << 30))][below(5)];
             events.push({ paste: text, line: 'paste ' + text });
         }
     }
-    const native = execFileSync(replay, { input: events.map((e) => e.line).join('\n') + '\n' })
+    const native = execFileSync(replay, { input: events.map((e) => e.line).join('\n') + '\n', maxBuffer: 1 << 26 })
         .toString()
         .trim()
         .split('\n')
@@ -310,7 +318,7 @@ test('a walk of taps, keys and pastes in the compact arrangement agrees with the
     const { browser, page } = await openScreen({ width: 360, height: 640 });
     try {
         assert.equal((await arrangementOf(page)).kind, 'compact');
-        assert.deepEqual(await display(page), native[0]);
+        assert.deepEqual(await view(page), native[0]);
         for (const [i, event] of events.entries()) {
             if (event.click) {
                 // Clicked where it shows, once scrolled into view: a control
@@ -325,7 +333,7 @@ test('a walk of taps, keys and pastes in the compact arrangement agrees with the
                 if (await page.evaluate(() => document.getElementById('MessageBox')?.open === true))
                     await page.keyboard.press('Enter');
             }
-            assert.deepEqual(await display(page), native[i + 1], `event ${i + 1}: ${event.line}`);
+            assert.deepEqual(await view(page), native[i + 1], `event ${i + 1}: ${event.line}`);
         }
         assert.deepEqual(page.problems, []);
     } finally {

@@ -69,7 +69,9 @@ export async function openPage(browser, url, viewport) {
     return page;
 }
 
-export const display = (page) => page.evaluate(() => JSON.parse(window.bitoramaPage.display()));
+// The session's view as the page shows it: controls by name, panels, bits,
+// the selector's position, the total's digits.
+export const view = (page) => page.evaluate(() => JSON.parse(window.bitoramaPage.view()));
 export const form = (page) => page.evaluate(() => JSON.parse(window.bitoramaPage.form()));
 export const text = (page, id) => page.evaluate((id) => document.getElementById(id).textContent, id);
 export const value = (page, id) => page.evaluate((id) => document.getElementById(id).value, id);

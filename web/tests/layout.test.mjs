@@ -4,7 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { accessible, display, form, openBrowser, openPage } from './harness.mjs';
+import { accessible, form, openBrowser, openPage, view } from './harness.mjs';
 import { columnsOutOfPlace, controlsOutOfPlace, measure } from './places.mjs';
 
 let browser, page, description;
@@ -92,7 +92,7 @@ test('roles, names and descriptions read as in the desktop window', async () => 
     assert.deepEqual((await read('GroupBox2')).slice(0, 2), ['group', 'Prüfung auf Teilbarkeit']);
     assert.equal((await read('StatusBar1'))[0], 'status');
     // The working and the spelled-out word as descriptions.
-    const word = (await display(page)).SpelledOutWord;
+    const word = (await view(page)).controls.WordLabel.description;
     assert.match(word, /^eine Billion/);
     assert.deepEqual(await read('WordLabel'), ['generic', '', word]);
     assert.deepEqual(await read('StaticText28'), ['generic', '', word]);
@@ -101,6 +101,6 @@ test('roles, names and descriptions read as in the desktop window', async () => 
     const verdict = await read('StaticText20');
     assert.equal(await page.textContent('#StaticText20'), 'nicht teilbar durch 9!!!');
     assert.deepEqual(verdict.slice(0, 2), ['note', 'nicht teilbar durch 9!!!']);
-    assert.equal(verdict[2], (await display(page)).VerdictWorking[20 - 4]);
+    assert.equal(verdict[2], (await view(page)).controls.StaticText20.description);
     assert.match(verdict[2], /^Quersumme .* = 61; 61 : 9 = 6 Rest 7/);
 });

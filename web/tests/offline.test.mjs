@@ -94,6 +94,10 @@ test('without a network the site opens from the cache and works', async () => {
         }
         await page.reload();
         await page.waitForSelector('#Form1[data-ready]');
+        // The site's folder, as a link or a bookmark may name it.
+        await page.goto(url('#zahl=7').replace('index.html', ''));
+        await page.waitForSelector('#Form1[data-ready]');
+        assert.equal(await text(page, 'SumValueLabel'), '7');
     } finally {
         await browser.context.setOffline(false);
     }

@@ -1,8 +1,8 @@
 // A few thousand random events in the page -- clicks on bit buttons, on the
 // selector's arrows and on the run buttons (enabled or not), Ctrl+Up/Down,
 // Alt+A, Alt+W and pastes of good and bad numbers -- and after every one
-// the core's Display in the page equals the native core's for the same
-// sequence (web/core/replay.cpp), and the page shows exactly that Display.
+// the session's view in the page equals the native session's for the same
+// sequence (web/core/replay.cpp), and the page shows exactly that view.
 // The first events come as real input through the browser (mouse, keys,
 // clipboard); the rest are dispatched inside the page as DOM events to the
 // same elements and handlers, which is some ten times faster.
@@ -56,26 +56,22 @@ function makeEvents(random) {
         const roll = random.below(100);
         if (roll < 55) {
             const n = random.below(63);
-            events.push({ click: 'BitButton' + n, line: 'bit ' + n });
+            events.push({ click: 'BitButton' + n, line: 'click BitButton' + n });
         } else if (roll < 65) {
             const up = random.below(2) === 0;
-            events.push({ click: up ? 'CtrlUpDownUpButton' : 'CtrlUpDownDownButton', line: up ? 'up' : 'down' });
+            events.push({
+                click: up ? 'CtrlUpDownUpButton' : 'CtrlUpDownDownButton',
+                line: up ? 'click CtrlUpDown 1' : 'click CtrlUpDown -1',
+            });
         } else if (roll < 70) {
             const up = random.below(2) === 0;
-            events.push({ key: up ? 'Control+ArrowUp' : 'Control+ArrowDown', line: up ? 'up' : 'down' });
+            events.push({ key: up ? 'Control+ArrowUp' : 'Control+ArrowDown', line: up ? 'key Ctrl+Up' : 'key Ctrl+Down' });
         } else if (roll < 90) {
-            const [id, line] = random.pick([
-                ['OKBtn', 'ok'],
-                ['TestAllBitBtn', 'all'],
-                ['RetryBtn', 'retry'],
-            ]);
-            events.push({ click: id, line });
+            const id = random.pick(['OKBtn', 'TestAllBitBtn', 'RetryBtn']);
+            events.push({ click: id, line: 'click ' + id });
         } else if (roll < 95) {
-            const [key, line] = random.pick([
-                ['Alt+A', 'all'],
-                ['Alt+W', 'retry'],
-            ]);
-            events.push({ key, line });
+            const key = random.pick(['A', 'W']);
+            events.push({ key: 'Alt+' + key, line: 'key Alt+' + key });
         } else {
             const text = pasteText(random);
             events.push({ paste: text, line: 'paste ' + text.replace(/\\/g, '\\\\').replace(/\n/g, '\\n') });
@@ -86,7 +82,7 @@ function makeEvents(random) {
 
 // One event dispatched inside the page: a click on the element (none on a
 // disabled button), a key on the focused element, or a paste. A refusal's
-// message is closed, as its OK button would, before the next event.
+// message is closed by its OK button before the next event.
 async function dispatch(event) {
     if (event.click) {
         document.getElementById(event.click).click();
@@ -105,43 +101,47 @@ async function dispatch(event) {
         const data = new DataTransfer();
         data.setData('text/plain', event.paste);
         document.body.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
-        const box = document.getElementById('MessageBox');
-        if (box) {
-            const closed = new Promise((resolve) => box.addEventListener('close', resolve, { once: true }));
-            box.close();
-            await closed;
-        }
+        document.getElementById('MessageBoxOk')?.click();
     }
 }
 
-// The Display as the page shows it, read from the elements, with the
-// core's own as `core`; as JSON, which crosses to the test fastest.
+// The view as the page shows it, read from the elements, with the session's
+// own as `core`; as JSON, which crosses to the test fastest.
 function shownState() {
+    const core = JSON.parse(window.bitoramaPage.view());
     const byId = (id) => document.getElementById(id);
-    const hidden = (id) => byId(id).hidden;
+    const controls = {};
+    for (const [name, now] of Object.entries(core.controls)) {
+        const element = byId(name);
+        controls[name] = {
+            ...(now.text === undefined ? {} : { text: element instanceof HTMLInputElement ? element.value : element.textContent }),
+            visible: !element.hidden,
+            enabled: !element.disabled,
+            // A name of the core's own is the element's; without one the
+            // element keeps what it has.
+            accessibleName: now.accessibleName ? element.getAttribute('aria-label') : '',
+            description: element.title,
+        };
+    }
+    const colour = (element) => {
+        const [r, g, b] = element.style.backgroundColor.match(/\d+/g).map(Number);
+        return '#' + [r, g, b].map((c) => c.toString(16).padStart(2, '0')).join('');
+    };
     return JSON.stringify({
-        PotenzLabel: byId('PotenzLabel').textContent,
-        SumValueLabel: byId('SumValueLabel').textContent,
-        WordShown: byId('WordLabel').textContent,
-        SpelledOutWord: byId('WordLabel').title,
-        HEXEdit: byId('HEXEdit').value,
-        CtrlEdit: byId('CtrlEdit').value,
-        NoteLabel1: byId('NoteLabel1').textContent,
-        NoteLabel2: byId('NoteLabel2').textContent,
-        NoteLabel2Visible: !hidden('NoteLabel2'),
-        StatusBar1: [...document.querySelectorAll('#StatusBar1 .statuspanel')].map((p) => p.textContent),
-        OKBtnEnabled: !byId('OKBtn').disabled,
-        TestAllBitBtnEnabled: !byId('TestAllBitBtn').disabled,
-        RetryBtnEnabled: !byId('RetryBtn').disabled,
-        CtrlUpDownPosition: Number(byId('CtrlUpDown').getAttribute('aria-valuenow')),
-        BitShapes: [...Array(63).keys()].map((n) => {
-            const [r, g, b] = byId('BitShape' + n).firstChild.style.backgroundColor.match(/\d+/g).map(Number);
-            return '#' + [r, g, b].map((c) => c.toString(16).padStart(2, '0')).join('');
-        }),
-        VerdictVisible: [...Array(18).keys()].map((i) => !hidden('StaticText' + (i + 4))),
-        VerdictWorking: [...Array(18).keys()].map((i) => byId('StaticText' + (i + 4)).title),
-        RunOutcome: byId('RunOutcome').textContent,
-        core: window.bitoramaPage.display(),
+        shown: {
+            controls,
+            panels: [...document.querySelectorAll('#StatusBar1 .statuspanel')].map((p) => p.textContent),
+            bits: [...Array(63).keys()].map((n) => ({
+                set: byId('BitShape' + n).classList.contains('set'),
+                fill: colour(byId('BitShape' + n).firstChild),
+                button: byId('BitButton' + n).getAttribute('aria-label'),
+                shape: byId('BitShape' + n).getAttribute('aria-label'),
+                toolTip: byId('BitButton' + n).title,
+            })),
+            selector: Number(byId('CtrlUpDown').getAttribute('aria-valuenow')),
+            runOutcome: byId('RunOutcome').textContent,
+        },
+        core: window.bitoramaPage.view(),
     });
 }
 
@@ -175,7 +175,6 @@ test(`${eventCount} random events: the page's core and the native core agree, th
         }
         return out;
     });
-    const fieldsShown = Object.keys(JSON.parse(await page.evaluate(shownState))).filter((k) => k !== 'core');
     await page.evaluate(`window.dispatchForTest = ${dispatch}; window.shownStateForTest = ${shownState};`);
     const recent = [];
     for (let step = 0; step <= events.length; ++step) {
@@ -210,13 +209,13 @@ test(`${eventCount} random events: the page's core and the native core agree, th
             step > realInputCount
                 ? await page.evaluate(async (e) => (await window.dispatchForTest(e), window.shownStateForTest()), event)
                 : await page.evaluate(shownState);
-        const shown = JSON.parse(shownJson);
+        const { shown, core: coreJson } = JSON.parse(shownJson);
         const where = `seed ${seed}, step ${step}, last events: ${recent.join(' | ')}`;
-        if (shown.core !== nativeLines[step]) assert.deepEqual(JSON.parse(shown.core), native[step], where);
-        const core = JSON.parse(shown.core);
-        for (const field of fieldsShown) {
-            if (JSON.stringify(shown[field]) !== JSON.stringify(core[field]))
-                assert.deepEqual(shown[field], core[field], `${field} shown, ${where}`);
+        if (coreJson !== nativeLines[step]) assert.deepEqual(JSON.parse(coreJson), native[step], where);
+        const core = JSON.parse(coreJson);
+        for (const [field, value] of Object.entries(shown)) {
+            if (JSON.stringify(value) !== JSON.stringify(core[field]))
+                assert.deepEqual(value, core[field], `${field} shown, ${where}`);
         }
     }
     assert.deepEqual(page.problems, []);

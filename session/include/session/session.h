@@ -74,6 +74,10 @@ public:
     Outcome chooseMenu(MenuEntry entry);
     Outcome closeMenu();
     Outcome closeMessage();
+    // A message of the front end's own (a browser that refuses to close the
+    // page or to let it read the clipboard): it keeps the keyboard and
+    // hands the focus back as the program's own messages do.
+    Outcome openMessage(Message message);
 
     bool menuOpen() const { return Menu_.has_value(); }
     int menuActiveRow() const { return Menu_.value_or(-1); }

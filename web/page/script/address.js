@@ -2,8 +2,10 @@
 // address changes, and follows the total as it changes.
 
 const addressKey = '#zahl=';
+let followed = false; // the address has followed the total once
 
-function addressText() {
+// The text after "#zahl=", as typed; null when the address has none.
+export function addressText() {
     const hash = location.hash;
     if (!hash.startsWith(addressKey)) return null;
     const raw = hash.slice(addressKey.length);
@@ -15,22 +17,12 @@ function addressText() {
 }
 
 // The address holds the digits of the total once the total has changed,
-// without a new history entry per click.
-function followInAddress() {
-    clearTimeout(update.addressTimer);
-    const wanted = addressKey + current.TotalValue;
+// in place of the entry it had: the page's history gets no entry per
+// number, and Back leaves the page.
+export function followInAddress(total) {
+    const wanted = addressKey + total;
     if (location.hash === wanted) return;
-    if (location.hash === '' && current.TotalValue === '0' && !followInAddress.started) return;
-    followInAddress.started = true;
+    if (location.hash === '' && total === '0' && !followed) return;
+    followed = true;
     history.replaceState(history.state, '', wanted);
-}
-
-// A refused number leaves the page at 0 when it opens, and later at the
-// number it showed; the message says which.
-function loadFromAddress(atStart) {
-    const text = addressText();
-    if (text === null) return;
-    const result = loadText(text, true);
-    if (result.accepted) update(result.display);
-    else showMessage(texts.addressTitle, `${result.message}\n\n${atStart ? texts.addressAtStart : texts.addressKept}`);
 }

@@ -5,6 +5,10 @@
 // the hexadecimal value and the number word stays at the top of the
 // viewport while the bit rows scroll under it.
 
+import { callJson } from './core.js';
+import { controls, place, placeBitRow, placeControl, statusPanels } from './controls.js';
+
+let form = null; // the form description
 let arrangement = null; // the arrangement the page shows
 let arrangedFor = ''; // the viewport it was chosen for
 let arrangedSpare = 0; // the height a compact form is lower than the viewport
@@ -81,13 +85,23 @@ function keepBand(band, next) {
 
 // The band as high as what it shows: the room for the longest number
 // word stays in the box, but the rows scroll under only the lines in use.
-function fitBand() {
+export function fitBand() {
     if (!numberBand?.isConnected) return;
     const bottom = Math.max(...bandControls.map(([element]) => element.offsetTop + element.offsetHeight));
     const height = Math.min(bottom + 3, arrangement.numberBand.height);
     numberBand.style.height = height + 'px';
     // A control the focus moves to is not left under the band.
     document.documentElement.style.scrollPaddingTop = height + 'px';
+}
+
+// The arrangement the page shows.
+export const shownArrangement = () => arrangement;
+
+// Arranges the form for the viewport now and whenever the viewport changes.
+export function arrangeForm(description) {
+    form = description;
+    arrange();
+    followViewport();
 }
 
 function followViewport() {

@@ -1,25 +1,24 @@
-// The clipboard: copying the number in one of its forms, pasting a text
-// for the core to read.
+// The clipboard as the browser gives it: a text written in the page's copy
+// event, and a text read where the browser allows a page to read it.
 
-let pendingCopy = null;
+let pending = null; // the text the copy event in progress writes
 
-function paste(text) {
-    const result = loadText(text, false);
-    if (result.accepted) update(result.display);
-    else showMessage(texts.pasteTitle, result.message);
-}
-
-function copy(formIndex) {
-    pendingCopy = call('bitorama_number_text', formIndex);
+// Writes the text: through the page's copy event where the browser runs
+// one for the page, else through the asynchronous clipboard.
+export function writeClipboard(text) {
+    pending = text;
     const done = document.execCommand('copy');
-    if (!done && navigator.clipboard) navigator.clipboard.writeText(pendingCopy).catch(() => {});
-    pendingCopy = null;
+    if (!done && navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
+    pending = null;
 }
 
-function pasteFromMenu() {
-    if (!navigator.clipboard || !navigator.clipboard.readText) {
-        showMessage(texts.pasteTitle, texts.pasteByKeys);
-        return;
-    }
-    navigator.clipboard.readText().then(paste, () => showMessage(texts.pasteTitle, texts.pasteByKeys));
+// The text a copy event of the page's own writes; null for one the
+// browser started by itself.
+export const pendingCopy = () => pending;
+
+// The clipboard's text; refused where the browser does not let the page
+// read it.
+export function readClipboard() {
+    if (!navigator.clipboard?.readText) return Promise.reject(new Error('no clipboard to read'));
+    return navigator.clipboard.readText();
 }

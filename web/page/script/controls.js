@@ -1,15 +1,17 @@
 // Building the controls: one element per control of the core's form
 // description, placed and styled as the desktop window places its widgets,
 // and the row of 63 bits with its indicators, buttons and powers of two.
+// They only show: every event on them goes to the session (shell.js).
 
 const svgNs = 'http://www.w3.org/2000/svg';
-const controls = new Map(); // control name -> element
-const bitButtons = [];
-const bitShapes = [];
-let statusPanels = [];
+export const controls = new Map(); // control name -> element
+export const bitButtons = [];
+export const bitShapes = [];
+export const statusPanels = [];
+let form = null; // the form description
 
 // "&Alle" -> "Alle" with the accelerator letter underlined.
-function setCaption(element, caption) {
+export function setCaption(element, caption) {
     element.textContent = '';
     const at = caption.indexOf('&');
     if (at < 0 || at + 1 >= caption.length) {
@@ -22,7 +24,7 @@ function setCaption(element, caption) {
     return caption[at + 1].toUpperCase();
 }
 
-function place(element, rect) {
+export function place(element, rect) {
     if (rect.left !== undefined) element.style.left = rect.left + 'px';
     if (rect.top !== undefined) element.style.top = rect.top + 'px';
     if (rect.width !== undefined) element.style.width = rect.width + 'px';
@@ -138,7 +140,6 @@ const builders = {
             arrow.tabIndex = -1;
             arrow.className = step > 0 ? 'up' : 'down';
             arrow.setAttribute('aria-label', label);
-            arrow.addEventListener('click', () => update(callJson('bitorama_selector_step', step)));
             upDown.append(arrow);
         }
         return upDown;
@@ -147,7 +148,7 @@ const builders = {
         const bar = document.createElement('div');
         bar.setAttribute('role', 'status');
         bar.setAttribute('aria-live', 'off');
-        statusPanels = form.statusPanels.map((width, index) => {
+        const panels = form.statusPanels.map((width, index) => {
             const panel = document.createElement('div');
             panel.className = 'statuspanel';
             panel.id = control.name + 'Panel' + index;
@@ -156,6 +157,7 @@ const builders = {
             bar.append(panel);
             return panel;
         });
+        statusPanels.push(...panels);
         const grip = document.createElement('div');
         grip.className = 'grip';
         grip.setAttribute('aria-hidden', 'true');
@@ -166,7 +168,7 @@ const builders = {
 
 // Places a control as an arrangement has it: at start, and again whenever
 // the page takes another arrangement.
-function placeControl(element, control) {
+export function placeControl(element, control) {
     // A fitted label grows with its text from its top-left corner, or
     // wraps inside its width where the arrangement says so.
     // The status bar lies in the flow below the rest, so that it can
@@ -230,8 +232,6 @@ function buildBitRow(parent) {
         button.className = 'bitbutton';
         button.dataset.tag = column.tag;
         button.textContent = column.caption;
-        button.addEventListener('click', () => update(callJson('bitorama_bit_click', column.tag)));
-        button.addEventListener('keydown', (event) => moveAlong(column.position, event));
         row.append(button);
         bitButtons.push(button);
     }
@@ -249,7 +249,7 @@ function buildBitRow(parent) {
 }
 
 // Places the 63 columns as an arrangement has them.
-function placeBitRow(arrangement) {
+export function placeBitRow(arrangement) {
     const faces = arrangement.bitRow;
     arrangement.bitColumns.forEach((column, n) => {
         place(bitShapes[n], column.shape);
@@ -262,4 +262,15 @@ function placeBitRow(arrangement) {
             label.style.color = faces.colour;
         }
     });
+}
+
+// The window as the form description has it, in Form1.
+export function buildForm(description) {
+    form = description;
+    const form1 = document.getElementById('Form1');
+    form1.style.width = form.clientWidth + 'px';
+    form1.style.height = form.clientHeight + 'px';
+    for (const control of form.controls) buildControl(control);
+    buildBitRow(controls.get(form.bitRowParent));
+    nameVerdicts();
 }

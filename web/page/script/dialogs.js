@@ -1,29 +1,30 @@
-// Message boxes and the number menu (copy in four forms, paste), each
-// holding the focus while it is open and handing it back when it closes.
+// Message boxes and the number menu as the session opens and closes them.
+// Which menu row is active, what a key inside either does and where the
+// focus goes afterwards are the session's; the page only shows them.
+
+import { setCaption } from './controls.js';
 
 let openDialog = null;
-let openMenu = null;
+let menu = null;
+let okCaption = '';
 
-// A message is open until its dialog closes, not until the close event
-// arrives: that comes a task later, and a key pressed in between belongs
-// to the window again.
-function messageOpen() {
-    return openDialog !== null && openDialog.open;
-}
+// A message is open until its dialog closes.
+export const messageOpen = () => openDialog !== null && openDialog.open;
+export const menuOpen = () => menu !== null && !menu.hidden;
 
-function showMessage(title, message) {
-    if (openMenu) closeMenu(false);
-    if (openDialog) openDialog.close();
-    const returnFocus = document.activeElement;
+// onOk: a click on its button, or the browser's own closing request.
+export function showMessage(message, onOk) {
+    closeMessageBox();
     const dialog = document.createElement('dialog');
     dialog.id = 'MessageBox';
     dialog.className = 'message';
+    dialog.dataset.name = message.name;
     dialog.setAttribute('aria-labelledby', 'MessageBoxTitle');
     dialog.setAttribute('aria-describedby', 'MessageBoxText');
     const heading = document.createElement('div');
     heading.id = 'MessageBoxTitle';
     heading.className = 'messagetitle';
-    heading.textContent = title;
+    heading.textContent = message.title;
     const body = document.createElement('div');
     body.className = 'messagebody';
     const icon = document.createElement('div');
@@ -33,13 +34,13 @@ function showMessage(title, message) {
     const text = document.createElement('div');
     text.id = 'MessageBoxText';
     text.className = 'messagetext';
-    text.textContent = message;
+    text.textContent = message.text;
     body.append(icon, text);
     const ok = document.createElement('button');
     ok.type = 'button';
     ok.id = 'MessageBoxOk';
-    ok.textContent = texts.messageOk;
-    ok.addEventListener('click', () => dialog.close());
+    ok.textContent = okCaption;
+    ok.addEventListener('click', onOk);
     const buttons = document.createElement('div');
     buttons.className = 'messagebuttons';
     buttons.append(ok);
@@ -48,14 +49,9 @@ function showMessage(title, message) {
     dialog.addEventListener('mousedown', (event) => {
         if (event.target === dialog) event.preventDefault();
     });
-    dialog.addEventListener('close', () => {
-        // Where the browser has handed the focus back already, or the user
-        // has moved it since, it stays.
-        const active = document.activeElement;
-        const focusLost = !active || active === document.body || dialog.contains(active);
-        dialog.remove();
-        if (openDialog === dialog) openDialog = null;
-        if (focusLost && returnFocus && returnFocus.isConnected && !returnFocus.disabled) returnFocus.focus();
+    dialog.addEventListener('cancel', (event) => {
+        event.preventDefault();
+        onOk();
     });
     document.body.append(dialog);
     openDialog = dialog;
@@ -63,94 +59,56 @@ function showMessage(title, message) {
     ok.focus();
 }
 
-function buildMenu() {
-    const menu = document.createElement('div');
+export function closeMessageBox() {
+    const dialog = openDialog;
+    if (!dialog) return;
+    openDialog = null;
+    dialog.close();
+    dialog.remove();
+}
+
+// The menu's rows as the core has them; onChoose(name) for a click on one.
+export function buildMenu(texts, onChoose) {
+    okCaption = texts.messageOk;
+    menu = document.createElement('div');
     menu.id = 'NumberMenu';
     menu.className = 'menu';
     menu.setAttribute('role', 'menu');
     menu.setAttribute('aria-label', texts.menuName);
+    // Opened by the mouse, the menu holds the focus with no row active.
+    menu.tabIndex = -1;
     menu.hidden = true;
-    for (const entry of texts.menu) {
-        if (entry.form < 0) {
+    for (const row of texts.menu) {
+        if (row.separator) {
             const separator = document.createElement('div');
             separator.className = 'separator';
             separator.setAttribute('role', 'separator');
             menu.append(separator);
         }
         const item = document.createElement('div');
-        item.id = entry.name;
+        item.id = row.name;
         item.className = 'menuitem';
         item.setAttribute('role', 'menuitem');
         item.tabIndex = -1;
         const caption = document.createElement('span');
         caption.className = 'caption';
-        item.dataset.key = setCaption(caption, entry.caption);
+        const letter = setCaption(caption, row.caption);
         const keys = document.createElement('span');
         keys.className = 'keys';
-        keys.textContent = entry.keys;
+        keys.textContent = row.keys;
         // The keys as the menu shows them, or the letter that chooses the entry.
-        item.setAttribute('aria-keyshortcuts', entry.keys ? entry.keys.replace('Strg', 'Control') : item.dataset.key);
+        item.setAttribute('aria-keyshortcuts', row.keys ? row.keys.replace('Strg', 'Control') : letter);
         item.append(caption, keys);
-        item.addEventListener('click', () => choose(entry));
-        item.addEventListener('pointermove', () => item.focus());
+        item.addEventListener('click', () => onChoose(row.name));
         menu.append(item);
     }
-    menu.addEventListener('keydown', menuKey);
     document.body.append(menu);
-    return menu;
 }
 
-function menuItems() {
-    return [...document.querySelectorAll('#NumberMenu .menuitem')];
-}
+const menuItems = () => [...menu.querySelectorAll('.menuitem')];
 
-function choose(entry) {
-    closeMenu(true);
-    if (entry.form < 0) pasteFromMenu();
-    else copy(entry.form);
-}
-
-function menuKey(event) {
-    const items = menuItems();
-    const at = items.indexOf(document.activeElement);
-    let target = null;
-    switch (event.key) {
-        case 'ArrowDown':
-            target = items[(at + 1) % items.length];
-            break;
-        case 'ArrowUp':
-            target = items[(at - 1 + items.length) % items.length];
-            break;
-        case 'Home':
-            target = items[0];
-            break;
-        case 'End':
-            target = items[items.length - 1];
-            break;
-        case 'Escape':
-        case 'Tab':
-            closeMenu(true);
-            break;
-        case 'Enter':
-        case ' ':
-            if (at >= 0) choose(texts.menu[at]);
-            break;
-        default: {
-            const index = items.findIndex((item) => item.dataset.key === event.key.toUpperCase());
-            if (index < 0 || event.ctrlKey || event.altKey) return;
-            choose(texts.menu[index]);
-        }
-    }
-    event.preventDefault();
-    event.stopPropagation();
-    if (target) target.focus();
-}
-
-// Opens at the mouse, or for the keyboard at the focused control's middle,
-// and stays inside the page's visible area.
-function showMenu(x, y) {
-    const menu = document.getElementById('NumberMenu');
-    menu.returnFocus = document.activeElement;
+// Opens at (x, y), inside the page's visible area.
+export function showMenu(x, y) {
     menu.hidden = false;
     const width = menu.offsetWidth;
     const height = menu.offsetHeight;
@@ -158,20 +116,19 @@ function showMenu(x, y) {
     const top = Math.max(0, Math.min(y, document.documentElement.clientHeight - height));
     menu.style.left = left + 'px';
     menu.style.top = top + 'px';
-    openMenu = menu;
-    menuItems()[0].focus();
 }
 
-function closeMenu(restoreFocus) {
-    const menu = openMenu;
-    if (!menu) return;
-    openMenu = null;
-    menu.hidden = true;
-    const back = menu.returnFocus;
-    if (restoreFocus && back && back.isConnected && !back.disabled) back.focus();
+// The row that has the focus; -1: none, the menu itself holds it.
+export function activateMenuRow(row) {
+    (menuItems()[row] ?? menu).focus();
 }
 
-function keyboardMenuPlace() {
+export function hideMenu() {
+    if (menu) menu.hidden = true;
+}
+
+// Where a menu opened by a key appears: at the focused control's middle.
+export function keyboardMenuPlace() {
     const focused = document.activeElement;
     const rect = (focused && focused !== document.body ? focused : document.getElementById('Form1'))
         .getBoundingClientRect();

@@ -1,89 +1,90 @@
-// Rendering the Display: the core answers every event with a Display, the
-// page's whole state as text; the page changes only what differs from the
-// Display it showed last.
+// Rendering the view: the session answers every event that changes what
+// the window shows with the whole view, control by control (text, visible,
+// enabled, accessible name, description), the status panels and the bit
+// columns; the page changes only what differs from the view it showed last.
 
-let shown = null; // the Display last rendered
-let current = null; // the Display the core returned last
+import { fitBand } from './arrange.js';
+import { bitButtons, bitShapes, controls, statusPanels } from './controls.js';
 
-function setFitted(name, text) {
-    controls.get(name).textContent = text;
-}
+let shown = null; // the view last rendered
 
 function setDescription(element, text) {
     if (text) element.title = text;
     else element.removeAttribute('title');
 }
 
-function render(d, everything) {
-    const s = everything ? null : shown;
-    const changed = (field) => !s || d[field] !== s[field];
-    for (const name of ['PotenzLabel', 'SumValueLabel', 'NoteLabel1', 'NoteLabel2']) {
-        if (changed(name)) setFitted(name, d[name]);
+function renderControl(element, now, was, enabling, disabling) {
+    if (now.text !== undefined && now.text !== was?.text) {
+        if (element instanceof HTMLInputElement) element.value = now.text;
+        else element.textContent = now.text;
     }
-    // Each group held together, so that the word wraps only between groups.
-    if (changed('WordShown')) setFitted('WordLabel', d.WordShown);
-    for (const name of ['HEXEdit', 'CtrlEdit']) {
-        if (changed(name)) controls.get(name).value = d[name];
-    }
-    if (changed('NoteLabel2Visible')) controls.get('NoteLabel2').hidden = !d.NoteLabel2Visible;
-    if (changed('CtrlUpDownPosition'))
-        controls.get('CtrlUpDown').setAttribute('aria-valuenow', d.CtrlUpDownPosition);
-    if (changed('SpelledOutWord')) {
-        for (const name of ['WordLabel', 'StaticText28'])
-            setDescription(controls.get(name), d.SpelledOutWord);
-    }
-    d.StatusBar1.forEach((text, i) => {
-        if (!s || text !== s.StatusBar1[i]) statusPanels[i].textContent = text;
-    });
-    d.VerdictVisible.forEach((visible, i) => {
-        const verdict = controls.get('StaticText' + (form.firstVerdictText + i));
-        if (!s || visible !== s.VerdictVisible[i]) verdict.hidden = !visible;
-        if (!s || d.VerdictWorking[i] !== s.VerdictWorking[i])
-            setDescription(verdict, d.VerdictWorking[i]);
-    });
-    // A screen reader says the verdicts once, after the run; toggles after it
-    // leave the sentence as it is, the reset empties it.
-    if (changed('RunOutcome')) document.getElementById('RunOutcome').textContent = d.RunOutcome;
-    d.BitShapes.forEach((fill, n) => {
-        const set = d.BitSet[n] === '1';
-        if (s && fill === s.BitShapes[n] && set === (s.BitSet[n] === '1')) return;
-        bitShapes[n].firstChild.style.backgroundColor = fill;
-        // What tells set from clear where the fill colours are overridden.
-        bitShapes[n].classList.toggle('set', set);
-        const names = callJson('bitorama_bit_texts', n, set ? 1 : 0);
-        bitShapes[n].setAttribute('aria-label', names.shape);
-        bitButtons[n].setAttribute('aria-label', names.button);
-        bitButtons[n].title = names.toolTip;
-    });
-
-    // Buttons are enabled before others are disabled, so that the focus
-    // can move on to a usable one before its own button goes: after a
-    // run to "Wiederholen", the next thing to press, and otherwise to
-    // bit 0. A browser would drop it to the page.
-    const buttons = [
-        ['OKBtn', 'OKBtnEnabled'],
-        ['TestAllBitBtn', 'TestAllBitBtnEnabled'],
-        ['RetryBtn', 'RetryBtnEnabled'],
-    ];
-    for (const pass of [true, false]) {
-        for (const [name, field] of buttons) {
-            if (!changed(field) || d[field] !== pass) continue;
-            const button = controls.get(name);
-            if (!pass && document.activeElement === button)
-                (d.RetryBtnEnabled ? controls.get('RetryBtn') : bitButtons[0]).focus();
-            button.disabled = !d[field];
-        }
-    }
-    shown = d;
-    fitBand();
+    if (now.visible !== was?.visible) element.hidden = !now.visible;
+    if (now.description !== was?.description) setDescription(element, now.description);
+    if (now.accessibleName && now.accessibleName !== was?.accessibleName)
+        element.setAttribute('aria-label', now.accessibleName);
+    if ('disabled' in element && element.disabled === now.enabled) (now.enabled ? enabling : disabling).push(element);
 }
 
-function update(display) {
-    current = display;
-    render(display, false);
-    // The browser takes several milliseconds per address change and
-    // refuses more than a few hundred in ten seconds: the address follows
-    // once the clicks pause.
-    clearTimeout(update.addressTimer);
-    update.addressTimer = setTimeout(followInAddress, 200);
+// The view after an answer: a whole one as it comes, the changes of one
+// (`changes`: the controls and bits that changed, the other fields where
+// they did) over the view before.
+export function nextView(view, answered) {
+    if (!answered.changes) return answered;
+    return {
+        controls: { ...view.controls, ...answered.controls },
+        panels: answered.panels ?? view.panels,
+        bits: view.bits.map((bit, n) => answered.bits[n] ?? bit),
+        selector: answered.selector ?? view.selector,
+        runOutcome: answered.runOutcome ?? view.runOutcome,
+        total: answered.total ?? view.total,
+    };
+}
+
+// The control of this name, or another element of the page (a message's
+// button).
+const elementOf = (name) => controls.get(name) ?? document.getElementById(name);
+
+export function moveFocus(name) {
+    const element = name ? elementOf(name) : null;
+    if (element && document.activeElement !== element) element.focus();
+}
+
+// Shows the view (none: the one shown) and moves the focus where the
+// session says: after the controls the view enables are enabled and
+// before those it disables go, since a browser drops the focus of a
+// button that goes to the page.
+export function render(view, focus) {
+    const enabling = [];
+    const disabling = [];
+    if (view && view !== shown) {
+        const s = shown;
+        for (const [name, now] of Object.entries(view.controls)) {
+            const element = controls.get(name);
+            if (element) renderControl(element, now, s?.controls[name], enabling, disabling);
+        }
+        view.panels.forEach((text, i) => {
+            if (!s || text !== s.panels[i]) statusPanels[i].textContent = text;
+        });
+        if (!s || view.selector !== s.selector)
+            controls.get('CtrlUpDown').setAttribute('aria-valuenow', view.selector);
+        // A screen reader says the verdicts once, after the run; toggles after it
+        // leave the sentence as it is, the reset empties it.
+        if (!s || view.runOutcome !== s.runOutcome)
+            document.getElementById('RunOutcome').textContent = view.runOutcome;
+        view.bits.forEach((bit, n) => {
+            const was = s?.bits[n];
+            if (was && bit.fill === was.fill && bit.set === was.set) return;
+            bitShapes[n].firstChild.style.backgroundColor = bit.fill;
+            // What tells set from clear where the fill colours are overridden.
+            bitShapes[n].classList.toggle('set', bit.set);
+            bitShapes[n].setAttribute('aria-label', bit.shape);
+            bitButtons[n].setAttribute('aria-label', bit.button);
+            bitButtons[n].title = bit.toolTip;
+        });
+        shown = view;
+    }
+    for (const element of enabling) element.disabled = false;
+    moveFocus(focus);
+    for (const element of disabling) element.disabled = true;
+    if (enabling.length + disabling.length > 0 || view) fitBand();
 }
