@@ -1,6 +1,6 @@
 #include "pictures_json.h"
 
-#include "display_json.h"
+#include "view_json.h"
 
 #include "form/pictures.h"
 
