@@ -408,7 +408,7 @@ test('the digits of a group and its word never part, at any width, and copy with
         let wrapped = 0;
         for (const number of ['4611686018427387904', '9223372036854775807', '1073741824']) {
             await page.evaluate((n) => (location.hash = 'zahl=' + n), number);
-            await page.waitForFunction((n) => JSON.parse(window.bitoramaPage.display()).TotalValue === n, number);
+            await page.waitForFunction((n) => JSON.parse(window.bitoramaPage.view()).total === n, number);
             for (const [width, height] of sizes) {
                 await page.setViewportSize({ width, height });
                 await page.waitForFunction((w) => JSON.parse(window.bitoramaPage.arrangement()).clientWidth === w, width);
