@@ -37,22 +37,6 @@ const char* kindName(ControlKind kind) {
     return "";
 }
 
-const char* pictureName(PictureKind picture) {
-    switch (picture) {
-    case PictureKind::None:
-        return "";
-    case PictureKind::OK:
-        return "OK";
-    case PictureKind::Retry:
-        return "Retry";
-    case PictureKind::All:
-        return "All";
-    case PictureKind::Close:
-        return "Close";
-    }
-    return "";
-}
-
 std::string colourJson(Rgb colour) {
     return JsonString(ColourText(colour));
 }
@@ -80,6 +64,22 @@ std::string optionalText(std::string_view text) {
 
 } // namespace
 
+const char* PictureName(PictureKind picture) {
+    switch (picture) {
+    case PictureKind::None:
+        return "";
+    case PictureKind::OK:
+        return "OK";
+    case PictureKind::Retry:
+        return "Retry";
+    case PictureKind::All:
+        return "All";
+    case PictureKind::Close:
+        return "Close";
+    }
+    return "";
+}
+
 std::string ArrangementJson(const Arrangement& arrangement) {
     const bool compact = arrangement.Kind == ArrangementKind::Compact;
     std::string out = "{\"kind\":" + JsonString(compact ? "compact" : "described") +
@@ -102,7 +102,7 @@ std::string ArrangementJson(const Arrangement& arrangement) {
                     ",\"caption\":" + JsonString(c.Caption) +
                     ",\"accessibleName\":" + optionalText(c.AccessibleName) +
                     ",\"tabPlace\":" + std::to_string(c.TabPlace) +
-                    ",\"picture\":" + optionalText(pictureName(c.Picture)) +
+                    ",\"picture\":" + optionalText(PictureName(c.Picture)) +
                     ",\"buddy\":" + optionalText(c.Buddy) +
                     ",\"visible\":" + (c.VisibleAtStart ? "true" : "false") +
                     ",\"enabled\":" + (c.EnabledAtStart ? "true" : "false") +

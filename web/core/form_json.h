@@ -16,6 +16,10 @@ namespace bitorama {
 // panels; the bit row's 63 columns and faces; the number band.
 std::string ArrangementJson(const Arrangement& arrangement);
 
+// A picture's kind as the page names it ("OK", "Retry", "All", "Close"; ""
+// for none).
+const char* PictureName(PictureKind picture);
+
 // Every control of the window: name, kind, parent, rectangle, face, colour,
 // caption, accessible name and place in the tab chain; the status bar's
 // panel widths; the bit row's 63 columns.

@@ -1,5 +1,6 @@
 #include "pictures_json.h"
 
+#include "form_json.h"
 #include "view_json.h"
 
 #include "form/pictures.h"
@@ -49,22 +50,6 @@ void appendField(std::string& out, const char* name, double value) {
     out += name;
     out += "\":";
     appendNumber(out, value);
-}
-
-const char* kindName(PictureKind kind) {
-    switch (kind) {
-    case PictureKind::OK:
-        return "OK";
-    case PictureKind::Retry:
-        return "Retry";
-    case PictureKind::All:
-        return "All";
-    case PictureKind::Close:
-        return "Close";
-    case PictureKind::None:
-        break;
-    }
-    return "None";
 }
 
 void appendStroke(std::string& out, const std::optional<Pen>& pen) {
@@ -141,7 +126,7 @@ std::string PicturesJson() {
             out += ',';
         firstPicture = false;
         out += "{\"kind\":\"";
-        out += kindName(picture.Kind);
+        out += PictureName(picture.Kind);
         out += "\",\"greyedWhenDisabled\":";
         out += picture.GreyedWhenDisabled ? "true" : "false";
         out += ",\"shapes\":[";
