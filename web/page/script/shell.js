@@ -218,6 +218,7 @@ window.bitoramaPage = {
     view: () => JSON.stringify(view),
     form: () => JSON.stringify(form),
     arrangement: () => JSON.stringify(shownArrangement()),
+    palette: () => JSON.stringify(callJson('bitorama_pictures').palette),
     ready: start().catch((error) => {
         form1().dataset.failed = String(error);
         throw error;
