@@ -19,6 +19,33 @@ test('every control sits at its place in its face and colour', async () => {
     assert.deepEqual(controlsOutOfPlace(description, await page.evaluate(measure)), []);
 });
 
+// The style sheet's window colours come from the core's light palette; a
+// role the shell leaves unset would leave its rules without a colour.
+test('the face, frames and greyed texts are in the core palette\'s colours', async () => {
+    const palette = JSON.parse(await page.evaluate(() => window.bitoramaPage.palette()));
+    const rgb = (hex) => `rgb(${[1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)).join(', ')})`;
+    const colour = (role, state = 'active') => rgb(palette.find((entry) => entry.role === role)[state]);
+    const shown = await page.evaluate(() => {
+        const style = (selector) => getComputedStyle(document.querySelector(selector));
+        const disabled = document.querySelector('button:disabled');
+        return {
+            face: style('#Form1').backgroundColor,
+            text: style('body').color,
+            panel: style('.panel').boxShadow,
+            frame: style('.statuspanel').boxShadow,
+            edge: style('#Form1').boxShadow,
+            greyed: disabled && getComputedStyle(disabled).color,
+        };
+    });
+    assert.equal(shown.face, colour('Window'));
+    assert.equal(shown.text, colour('WindowText'));
+    const bevel = (upper, lower) => `${upper} 1px 1px 0px 0px inset, ${lower} -1px -1px 0px 0px inset`;
+    assert.equal(shown.panel, bevel(colour('Light'), colour('Dark')));
+    assert.equal(shown.frame, bevel(colour('Dark'), colour('Light')));
+    assert.equal(shown.edge, `${colour('Shadow')} 0px 0px 0px 1px`);
+    assert.equal(shown.greyed, colour('ButtonText', 'disabled'));
+});
+
 test('the bit row has its 63 columns, bit 0 on the right', async () => {
     const columns = description.bitColumns;
     assert.equal(columns.length, 63);

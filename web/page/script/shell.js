@@ -164,6 +164,17 @@ function connect() {
     });
 }
 
+// The core's light palette as custom properties, --palette-window-text and
+// --palette-window-text-disabled and so on, for the style sheet's colours.
+function applyPalette(palette) {
+    const style = document.documentElement.style;
+    for (const { role, active, disabled } of palette) {
+        const name = '--palette' + role.replace(/[A-Z]/g, (letter) => '-' + letter.toLowerCase());
+        style.setProperty(name, active);
+        style.setProperty(name + '-disabled', disabled);
+    }
+}
+
 async function start() {
     performance.mark('bitorama-script');
     // The faces load (and the single file's decode) while the core starts,
@@ -171,6 +182,7 @@ async function start() {
     document.fonts.forEach((face) => face.load().catch(() => {}));
     await startCore();
     performance.mark('bitorama-core');
+    applyPalette(callJson('bitorama_pictures').palette);
     form = callJson('bitorama_form');
     const texts = callJson('bitorama_page_texts');
     document.title = form.title;
@@ -206,6 +218,7 @@ window.bitoramaPage = {
     view: () => JSON.stringify(view),
     form: () => JSON.stringify(form),
     arrangement: () => JSON.stringify(shownArrangement()),
+    palette: () => JSON.stringify(callJson('bitorama_pictures').palette),
     ready: start().catch((error) => {
         form1().dataset.failed = String(error);
         throw error;
