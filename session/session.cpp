@@ -94,7 +94,6 @@ Outcome Session::act(const KeyBinding& binding, std::string_view focused) {
             return {};
         return press(focused, 0);
     case Action::Click:
-    case Action::Close:
         return press(binding.Control, 0);
     case Action::FocusLeft:
     case Action::FocusRight:
@@ -304,25 +303,6 @@ void Session::bitClick(int position) {
     if (position < 0 || position >= BitCount)
         return;
     BitButtonClick(Register_, Display_, static_cast<std::uint8_t>(position));
-}
-
-void Session::selectorStep(int step) {
-    CtrlUpDownStep(Display_, step);
-}
-
-void Session::ok() {
-    if (Display_.OKBtnEnabled)
-        OKBtnClick(Register_, Display_);
-}
-
-void Session::all() {
-    if (Display_.TestAllBitBtnEnabled)
-        TestAllBitBtnClick(Register_, Display_);
-}
-
-void Session::retry() {
-    if (Display_.RetryBtnEnabled)
-        RetryBtnClick(Register_, Display_);
 }
 
 ParsedNumber Session::loadText(std::string_view text) {

@@ -32,7 +32,6 @@ enum class Action {
     ZoomIn,
     ZoomOut,
     ZoomReset,
-    Close,
 };
 
 // Where a key binding acts.

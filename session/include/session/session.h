@@ -89,13 +89,9 @@ public:
     const Display& display() const { return Display_; }
     View view() const { return MakeView(Register_, Display_); }
 
-    // The handlers by themselves, without the focus rules, for drivers
-    // that replay clicks (the page's replay, the fuzz targets).
+    // A bit click and a loaded number by themselves, without the focus
+    // rules: the events use them, and the fuzz targets load values so.
     void bitClick(int position); // 0 ... 62; others are ignored
-    void selectorStep(int step);
-    void ok();
-    void all();
-    void retry();
     ParsedNumber loadText(std::string_view text);
 
 private:
