@@ -183,6 +183,51 @@ test('the faces are the Liberation files shipped with the page', async () => {
     assert.equal(Math.round(width), Math.round((25 * 1229 * 19) / 2048));
 });
 
+// The faces carry only the characters the program writes: every glyph of
+// every text the window shows, through the largest number, a check of all
+// divisors and each divisor's rule, comes from the text's own face, none
+// from a fallback font.
+test('every text is drawn in its own face, without a fallback glyph', async () => {
+    const shownPage = await openPage(browser, browser.url('index.html', '#zahl=9223372036854775807'));
+    const cdp = await shownPage.context().newCDPSession(shownPage);
+    const fallbacks = new Set();
+    const look = async () => {
+        await cdp.send('DOM.enable');
+        await cdp.send('CSS.enable');
+        // The elements that hold text of their own, as shown now.
+        await shownPage.evaluate(() => {
+            for (const element of document.querySelectorAll('#Form1 *'))
+                element.toggleAttribute(
+                    'data-text',
+                    [...element.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.data.trim()) ||
+                        (element.localName === 'input' && element.value !== ''),
+                );
+        });
+        const { root } = await cdp.send('DOM.getDocument', { depth: -1 });
+        const { nodeIds } = await cdp.send('DOM.querySelectorAll', { nodeId: root.nodeId, selector: '[data-text]' });
+        for (const nodeId of nodeIds) {
+            const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+            for (const font of fonts.filter((f) => !f.isCustomFont)) {
+                const { outerHTML } = await cdp.send('DOM.getOuterHTML', { nodeId });
+                fallbacks.add(`${font.familyName} in ${outerHTML.slice(0, 80)}`);
+            }
+        }
+    };
+    await shownPage.evaluate(() => document.fonts.ready);
+    await look();
+    await shownPage.click('#TestAllBitBtn');
+    await look();
+    for (let divisor = 2; divisor <= 10; ++divisor) {
+        await shownPage.click('#RetryBtn');
+        if (divisor > 2) await shownPage.click('#CtrlUpDownUpButton');
+        await shownPage.click('#OKBtn');
+        await look();
+    }
+    await cdp.detach();
+    await shownPage.close();
+    assert.deepEqual([...fallbacks], []);
+});
+
 test('roles, names and descriptions read as in the desktop window', async () => {
     const read = async (id) => {
         const a = await accessible(page, id);
