@@ -127,6 +127,7 @@ test('the button pictures are drawn from the core\'s shapes', async () => {
                     (b) => b.querySelector('.picture-' + picture.kind.toLowerCase()),
                 );
                 const svg = button?.querySelector('svg');
+                const drawn = svg?.querySelector(':scope > g');
                 const name = picture.kind;
                 if (!svg) {
                     wrong.push(`${name}: no picture`);
@@ -134,9 +135,9 @@ test('the button pictures are drawn from the core\'s shapes', async () => {
                 }
                 if (svg.viewBox.baseVal.width !== grid || svg.viewBox.baseVal.height !== grid)
                     wrong.push(`${name}: not on the ${grid} grid`);
-                if (svg.children.length !== picture.shapes.length) wrong.push(`${name}: ${svg.children.length} shapes`);
+                if (drawn?.children.length !== picture.shapes.length) wrong.push(`${name}: ${drawn?.children.length} shapes`);
                 picture.shapes.forEach((shape, index) => {
-                    const element = svg.children[index];
+                    const element = drawn?.children[index];
                     const where = `${name} shape ${index} (${shape.kind})`;
                     if (!element) return;
                     const style = getComputedStyle(element);

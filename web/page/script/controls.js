@@ -79,10 +79,13 @@ const builders = {
     pictureButton(control) {
         const button = document.createElement('button');
         button.type = 'button';
-        button.append(pictureSvg(
-            pictures.pictures.find((p) => p.kind === control.picture),
-            pictures.grid,
-        ));
+        button.append(
+            pictureSvg(
+                pictures.pictures.find((p) => p.kind === control.picture),
+                pictures.grid,
+                pictures.palette.find((p) => p.role === 'Window').disabled,
+            ),
+        );
         const caption = document.createElement('span');
         caption.className = 'caption';
         const key = setCaption(caption, control.caption);

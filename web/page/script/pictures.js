@@ -32,27 +32,76 @@ const geometry = {
     circle: (shape) => ['circle', { cx: shape.cx, cy: shape.cy, r: shape.r }],
 };
 
-export function pictureSvg(picture, grid) {
-    const svg = document.createElementNS(svgNs, 'svg');
-    svg.setAttribute('viewBox', `0 0 ${grid} ${grid}`);
-    svg.setAttribute('width', '16');
-    svg.setAttribute('height', '16');
-    svg.setAttribute('aria-hidden', 'true');
+// The greyed picture of a disabled button as the window's style makes it:
+// each pixel's grey level, a third of it, lifted by the disabled window
+// colour's brightness, picks a shade on the scale from black over that colour
+// to white; the pixel keeps its opacity.
+function greyedFilter(grid, windowColour) {
+    const background = [1, 3, 5].map((at) => parseInt(windowColour.slice(at, at + 2), 16));
+    const [red, green, blue] = background;
+    let intensity = Math.trunc((77 * red + 150 * green + 28 * blue) / 255);
+    const vivid = (a, b, c) => a - 191 > b && a - 191 > c;
+    if (vivid(red, green, blue) || vivid(green, red, blue) || vivid(blue, red, green))
+        intensity = Math.min(255, intensity + 91);
+    else if (intensity <= 128) intensity -= 51;
+    const shade = (level, index) =>
+        index < 128 ? (level * (index << 1)) >> 8 : Math.min(level + ((index - 128) << 1), 255);
+    const table = (level) =>
+        Array.from({ length: 256 }, (_, grey) => shade(level, Math.trunc(grey / 3) + 130 - Math.trunc(intensity / 3)) / 255)
+            .map((value) => +value.toFixed(4))
+            .join(' ');
+    const filter = element('filter', {
+        id: 'greyed',
+        filterUnits: 'userSpaceOnUse',
+        x: -grid,
+        y: -grid,
+        width: 3 * grid,
+        height: 3 * grid,
+        'color-interpolation-filters': 'sRGB',
+    });
+    const grey = '0.34375 0.5 0.15625 0 0 ';
+    filter.append(
+        element('feColorMatrix', { type: 'matrix', values: grey + grey + grey + '0 0 0 1 0' }),
+        element('feComponentTransfer', {}),
+    );
+    filter.lastChild.append(
+        ...['R', 'G', 'B'].map((channel, index) =>
+            element('feFunc' + channel, { type: 'table', tableValues: table(background[index]) }),
+        ),
+    );
+    return filter;
+}
+
+function element(tag, attributes) {
+    const made = document.createElementNS(svgNs, tag);
+    for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
+    return made;
+}
+
+let greyedWritten = false; // the filter, once for all pictures
+
+// The picture's SVG; windowColour, the disabled window colour, greys it.
+export function pictureSvg(picture, grid, windowColour) {
+    const svg = element('svg', { viewBox: `0 0 ${grid} ${grid}`, width: 16, height: 16, 'aria-hidden': 'true' });
     svg.classList.add('picture', 'picture-' + picture.kind.toLowerCase());
-    if (picture.greyedWhenDisabled) svg.classList.add('greyed');
+    if (picture.greyedWhenDisabled) {
+        svg.classList.add('greyed');
+        if (!greyedWritten) svg.append(greyedFilter(grid, windowColour));
+        greyedWritten = true;
+    }
+    const shapes = element('g', {});
     for (const shape of picture.shapes) {
         const [tag, attributes] = geometry[shape.kind](shape);
-        const element = document.createElementNS(svgNs, tag);
-        for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
-        element.setAttribute('fill', shape.fill ?? 'none');
+        const drawn = element(tag, { ...attributes, fill: shape.fill ?? 'none' });
         const pen = shape.stroke;
         if (pen) {
-            element.setAttribute('stroke', pen.colour);
-            element.setAttribute('stroke-width', pen.width);
-            element.setAttribute('stroke-linecap', pen.cap);
-            element.setAttribute('stroke-linejoin', pen.join);
+            drawn.setAttribute('stroke', pen.colour);
+            drawn.setAttribute('stroke-width', pen.width);
+            drawn.setAttribute('stroke-linecap', pen.cap);
+            drawn.setAttribute('stroke-linejoin', pen.join);
         }
-        svg.append(element);
+        shapes.append(drawn);
     }
+    svg.append(shapes);
     return svg;
 }
