@@ -74,6 +74,98 @@ test('the status bar has its 19 panels, the last taking the rest', async () => {
     });
 });
 
+// The picture buttons show the core's shapes: each shape, in its order, has
+// its outline where the core's geometry puts it (worked out here from the
+// numbers, not from the page's SVG), in its pen and its fill.
+test('the button pictures are drawn from the core\'s shapes', async () => {
+    const { grid, pictures } = JSON.parse(await page.evaluate(() => window.bitoramaPage.pictures()));
+    const wrong = await page.evaluate(
+        ({ grid, pictures }) => {
+            const wrong = [];
+            const rgb = (hex) => `rgb(${[1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)).join(', ')})`;
+            // Points on the outline, and points just outside the pen's reach.
+            const onOutline = (shape) => {
+                const { kind } = shape;
+                if (kind === 'circle') return [[shape.cx + shape.r, shape.cy], [shape.cx, shape.cy - shape.r]];
+                if (kind === 'rectangle') {
+                    const { left: l, top: t, width: w, height: h } = shape;
+                    return [[l, t], [l + w / 2, t], [l + w, t + h / 2], [l + w, t + h], [l, t + h / 2]];
+                }
+                if (kind === 'arc') {
+                    const rx = shape.width / 2, ry = shape.height / 2;
+                    const at = (degrees) => [
+                        shape.left + rx + rx * Math.cos((degrees * Math.PI) / 180),
+                        shape.top + ry - ry * Math.sin((degrees * Math.PI) / 180),
+                    ];
+                    return [0.05, 0.3, 0.5, 0.7, 0.95].map((t) => at(shape.start + t * shape.span));
+                }
+                const corners = [...shape.d.matchAll(/([MLZ])(?:(-?[\d.]+) (-?[\d.]+))?/g)];
+                const points = [];
+                let first = null, last = null;
+                for (const [, verb, x, y] of corners) {
+                    const next = verb === 'Z' ? first : [Number(x), Number(y)];
+                    if (verb === 'M') first = next;
+                    else points.push(next, [(last[0] + next[0]) / 2, (last[1] + next[1]) / 2]);
+                    last = next;
+                }
+                return points;
+            };
+            const beyond = (shape) => {
+                const reach = (shape.stroke?.width ?? 0) / 2 + 0.3;
+                if (shape.kind === 'arc') {
+                    // The middle of the gap the arc leaves open.
+                    const rx = shape.width / 2, ry = shape.height / 2;
+                    const gap = ((shape.start + shape.span / 2 + 180) * Math.PI) / 180;
+                    return [[shape.left + rx + rx * Math.cos(gap), shape.top + ry - ry * Math.sin(gap)]];
+                }
+                if (shape.kind === 'circle') return [[shape.cx + shape.r + reach, shape.cy]];
+                if (shape.kind === 'rectangle') return [[shape.left - reach, shape.top + shape.height / 2]];
+                return [];
+            };
+            for (const picture of pictures) {
+                const button = [...document.querySelectorAll('.pictureButton')].find(
+                    (b) => b.querySelector('.picture-' + picture.kind.toLowerCase()),
+                );
+                const svg = button?.querySelector('svg');
+                const drawn = svg?.querySelector(':scope > g');
+                const name = picture.kind;
+                if (!svg) {
+                    wrong.push(`${name}: no picture`);
+                    continue;
+                }
+                if (svg.viewBox.baseVal.width !== grid || svg.viewBox.baseVal.height !== grid)
+                    wrong.push(`${name}: not on the ${grid} grid`);
+                if (drawn?.children.length !== picture.shapes.length) wrong.push(`${name}: ${drawn?.children.length} shapes`);
+                picture.shapes.forEach((shape, index) => {
+                    const element = drawn?.children[index];
+                    const where = `${name} shape ${index} (${shape.kind})`;
+                    if (!element) return;
+                    const style = getComputedStyle(element);
+                    const point = ([x, y]) => new DOMPoint(x, y);
+                    if (shape.fill === null) {
+                        if (style.fill !== 'none') wrong.push(`${where}: filled`);
+                    } else if (style.fill !== rgb(shape.fill)) wrong.push(`${where}: fill ${style.fill}`);
+                    const pen = shape.stroke;
+                    if (!pen) {
+                        if (style.stroke !== 'none') wrong.push(`${where}: outlined`);
+                        return;
+                    }
+                    const shown = [style.stroke, parseFloat(style.strokeWidth), style.strokeLinecap, style.strokeLinejoin];
+                    const wanted = [rgb(pen.colour), pen.width, pen.cap, pen.join];
+                    if (JSON.stringify(shown) !== JSON.stringify(wanted)) wrong.push(`${where}: pen ${shown}`);
+                    for (const at of onOutline(shape))
+                        if (!element.isPointInStroke(point(at))) wrong.push(`${where}: no outline at ${at}`);
+                    for (const at of beyond(shape))
+                        if (element.isPointInStroke(point(at))) wrong.push(`${where}: outline at ${at}`);
+                });
+            }
+            return wrong;
+        },
+        { grid, pictures },
+    );
+    assert.deepEqual(wrong, []);
+});
+
 test('the faces are the Liberation files shipped with the page', async () => {
     const faces = await page.evaluate(async () => {
         await document.fonts.ready;
@@ -90,6 +182,51 @@ test('the faces are the Liberation files shipped with the page', async () => {
     await page.click('#BitButton62');
     const width = await page.evaluate(() => document.getElementById('PotenzLabel').getBoundingClientRect().width);
     assert.equal(Math.round(width), Math.round((25 * 1229 * 19) / 2048));
+});
+
+// The faces carry only the characters the program writes: every glyph of
+// every text the window shows, through the largest number, a check of all
+// divisors and each divisor's rule, comes from the text's own face, none
+// from a fallback font.
+test('every text is drawn in its own face, without a fallback glyph', async () => {
+    const shownPage = await openPage(browser, browser.url('index.html', '#zahl=9223372036854775807'));
+    const cdp = await shownPage.context().newCDPSession(shownPage);
+    const fallbacks = new Set();
+    const look = async () => {
+        await cdp.send('DOM.enable');
+        await cdp.send('CSS.enable');
+        // The elements that hold text of their own, as shown now.
+        await shownPage.evaluate(() => {
+            for (const element of document.querySelectorAll('#Form1 *'))
+                element.toggleAttribute(
+                    'data-text',
+                    [...element.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.data.trim()) ||
+                        (element.localName === 'input' && element.value !== ''),
+                );
+        });
+        const { root } = await cdp.send('DOM.getDocument', { depth: -1 });
+        const { nodeIds } = await cdp.send('DOM.querySelectorAll', { nodeId: root.nodeId, selector: '[data-text]' });
+        for (const nodeId of nodeIds) {
+            const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+            for (const font of fonts.filter((f) => !f.isCustomFont)) {
+                const { outerHTML } = await cdp.send('DOM.getOuterHTML', { nodeId });
+                fallbacks.add(`${font.familyName} in ${outerHTML.slice(0, 80)}`);
+            }
+        }
+    };
+    await shownPage.evaluate(() => document.fonts.ready);
+    await look();
+    await shownPage.click('#TestAllBitBtn');
+    await look();
+    for (let divisor = 2; divisor <= 10; ++divisor) {
+        await shownPage.click('#RetryBtn');
+        if (divisor > 2) await shownPage.click('#CtrlUpDownUpButton');
+        await shownPage.click('#OKBtn');
+        await look();
+    }
+    await cdp.detach();
+    await shownPage.close();
+    assert.deepEqual([...fallbacks], []);
 });
 
 test('roles, names and descriptions read as in the desktop window', async () => {

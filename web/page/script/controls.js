@@ -3,12 +3,14 @@
 // and the row of 63 bits with its indicators, buttons and powers of two.
 // They only show: every event on them goes to the session (shell.js).
 
-const svgNs = 'http://www.w3.org/2000/svg';
+import { pictureSvg } from './pictures.js';
+
 export const controls = new Map(); // control name -> element
 export const bitButtons = [];
 export const bitShapes = [];
 export const statusPanels = [];
 let form = null; // the form description
+let pictures = null; // the core's button pictures
 
 // "&Alle" -> "Alle" with the accelerator letter underlined.
 export function setCaption(element, caption) {
@@ -37,45 +39,6 @@ function applyFace(element, face) {
     element.style.fontSize = face.pixels + 'px';
     element.style.fontWeight = face.bold ? '700' : '400';
     element.style.fontStyle = face.italic ? 'italic' : 'normal';
-}
-
-function picture(kind) {
-    const svg = document.createElementNS(svgNs, 'svg');
-    svg.setAttribute('viewBox', '0 0 16 16');
-    svg.setAttribute('width', '16');
-    svg.setAttribute('height', '16');
-    svg.setAttribute('aria-hidden', 'true');
-    svg.classList.add('picture', 'picture-' + kind.toLowerCase());
-    const add = (tag, attributes) => {
-        const shape = document.createElementNS(svgNs, tag);
-        for (const [name, value] of Object.entries(attributes)) shape.setAttribute(name, value);
-        svg.append(shape);
-    };
-    const tick = (dx, dy) =>
-        add('path', {
-            d: `M${2.5 + dx} ${8.5 + dy}L${6 + dx} ${12.5 + dy}L${13.5 + dx} ${3.5 + dy}`,
-            class: 'tick',
-        });
-    switch (kind) {
-        case 'OK':
-            tick(0, 0);
-            break;
-        case 'All':
-            tick(-2, -1);
-            tick(2, 2);
-            break;
-        case 'Retry':
-            // Three quarters of a circle with an arrow head at its open end.
-            add('path', { d: 'M8 3A5 5 0 1 0 13 8', class: 'arc' });
-            add('path', { d: 'M8 0.5L12.5 3L8 5.5Z', class: 'head' });
-            break;
-        case 'Close':
-            add('rect', { x: 4.5, y: 1.5, width: 9, height: 13, class: 'frame' });
-            add('path', { d: 'M4.5 1.5L9.5 3.5L9.5 15.5L4.5 14.5Z', class: 'door' });
-            add('circle', { cx: 8.2, cy: 9, r: 0.7, class: 'knob' });
-            break;
-    }
-    return svg;
 }
 
 const builders = {
@@ -116,7 +79,13 @@ const builders = {
     pictureButton(control) {
         const button = document.createElement('button');
         button.type = 'button';
-        button.append(picture(control.picture));
+        button.append(
+            pictureSvg(
+                pictures.pictures.find((p) => p.kind === control.picture),
+                pictures.grid,
+                pictures.palette.find((p) => p.role === 'Window').disabled,
+            ),
+        );
         const caption = document.createElement('span');
         caption.className = 'caption';
         const key = setCaption(caption, control.caption);
@@ -264,9 +233,11 @@ export function placeBitRow(arrangement) {
     });
 }
 
-// The window as the form description has it, in Form1.
-export function buildForm(description) {
+// The window as the form description has it, in Form1, the picture
+// buttons with the core's pictures.
+export function buildForm(description, pictureSet) {
     form = description;
+    pictures = pictureSet;
     const form1 = document.getElementById('Form1');
     form1.style.width = form.clientWidth + 'px';
     form1.style.height = form.clientHeight + 'px';

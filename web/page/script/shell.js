@@ -182,14 +182,15 @@ async function start() {
     document.fonts.forEach((face) => face.load().catch(() => {}));
     await startCore();
     performance.mark('bitorama-core');
-    applyPalette(callJson('bitorama_pictures').palette);
+    const pictures = callJson('bitorama_pictures');
+    applyPalette(pictures.palette);
     form = callJson('bitorama_form');
     const texts = callJson('bitorama_page_texts');
     document.title = form.title;
     // The page's one heading is the window's title, for screen readers
     // only: the window shows its own caption.
     document.getElementById('Heading').textContent = form.title;
-    buildForm(form);
+    buildForm(form, pictures);
     arrangeForm(form);
     buildMenu(texts, (name) => apply(send('choose', name)));
     performance.mark('bitorama-built');
@@ -219,6 +220,7 @@ window.bitoramaPage = {
     form: () => JSON.stringify(form),
     arrangement: () => JSON.stringify(shownArrangement()),
     palette: () => JSON.stringify(callJson('bitorama_pictures').palette),
+    pictures: () => JSON.stringify(callJson('bitorama_pictures')),
     ready: start().catch((error) => {
         form1().dataset.failed = String(error);
         throw error;
