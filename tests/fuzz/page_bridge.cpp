@@ -163,9 +163,10 @@ void CheckPaste(std::string_view text) {
 }
 
 // The names events may carry: controls, and names of nothing.
-constexpr std::array<std::string_view, 12> Names = {
-    "BitButton0", "BitButton62", "BitButton63", "OKBtn", "TestAllBitBtn", "RetryBtn", "CloseBtn",
-    "CtrlUpDown", "HEXEdit",     "StaticText4", "",      "BitButton05"};
+constexpr std::array<std::string_view, 17> Names = {
+    "BitButton0", "BitButton62",  "BitButton63", "OKBtn", "TestAllBitBtn", "RetryBtn",   "CloseBtn",
+    "CtrlUpDown", "HEXEdit",      "StaticText4", "",      "BitButton05",   "PlusOneBtn", "HalveBtn",
+    "GroupPart0", "SpelledPart2", "GroupPart99"};
 constexpr std::array<std::string_view, 10> ExtraChords = {
     "Tab",     "Shift+Tab",        "Escape", "Space", "H",
     "Shift+A", "Ctrl+Alt+Shift+Z", "Meta+A", "Ctrl+", "+"};
@@ -198,7 +199,7 @@ void Drive(std::string_view events) {
         const int step = what % 3 - 1;
         std::string answer;
         bool closes = false;
-        switch (kind % 10) {
+        switch (kind % 12) {
         case 0:
             answer = Event("click", Pick(what), {}, step);
             break;
@@ -227,6 +228,16 @@ void Drive(std::string_view events) {
             break;
         case 8:
             answer = Event("note", what & 1 ? "close" : "clipboard");
+            break;
+        case 9:
+            answer = Event("point", Pick(what));
+            break;
+        case 10:
+            // The kept setting of the learning aids, which the page hands on
+            // as it starts, before any message can open.
+            if (messageOpen)
+                continue;
+            answer = Event("aids", {}, {}, what & 1);
             break;
         default:
             // A short text from the clipboard or the address.

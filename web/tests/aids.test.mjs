@@ -6,6 +6,8 @@
 // step are rows of the shared table (scenarios.test.mjs).
 
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import {
     accessible,
@@ -196,4 +198,31 @@ test('in forced colours a changed bit and a changed hex digit are marked by a sh
     assert.ok(line >= mark.width, `an underline of ${line} pixels`);
     assert.deepEqual(page.problems, []);
     await page.close();
+});
+
+test('axe-core finds nothing serious with the aids shown, on a large screen and a phone', async () => {
+    const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+    for (const viewport of [
+        { width: 1920, height: 1080 },
+        { width: 390, height: 844 },
+    ]) {
+        const page = await withAids('#zahl=1000043', viewport);
+        await page.click('#PlusOneBtn');
+        await page.hover('#SpelledPart2');
+        await page.evaluate(axeSource);
+        const results = await page.evaluate(() =>
+            window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }),
+        );
+        const findings = [...results.violations, ...results.incomplete]
+            .filter((r) => ['serious', 'critical'].includes(r.impact) && r.id !== 'color-contrast')
+            .map((r) => `${r.id}: ${r.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+        assert.deepEqual(findings, [], `${viewport.width}x${viewport.height}`);
+        // The aids' own colours pass as well.
+        const own = await page.evaluate(() =>
+            window.axe.run({ include: [['#Aids'], ['#SumValueLabel'], ['.hexmarks']] }, { runOnly: ['color-contrast'] }),
+        );
+        assert.deepEqual(own.violations.map((r) => r.nodes.map((n) => n.target.join(' '))), []);
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    }
 });
