@@ -150,9 +150,12 @@ void CheckPaste(std::string_view text) {
         fuzz::Require(!message, "an accepted text opened a message", answer);
         fuzz::Require(ViewOf(answer).has_value() || before == View(),
                       "the answer says nothing of a changed view", answer);
-        const std::string total = "\"total\":\"" + bitorama::PlainDecimalText(number.Value) + "\"}";
-        fuzz::Require(View().ends_with(total), "the page loaded another value than the reader read",
-                      answer);
+        const std::string total = ",\"total\":\"" + bitorama::PlainDecimalText(number.Value) + '"';
+        const std::string view = View();
+        const std::size_t at = view.find(total);
+        fuzz::Require(at != std::string::npos &&
+                          (view[at + total.size()] == ',' || view[at + total.size()] == '}'),
+                      "the page loaded another value than the reader read", answer);
         return;
     }
     fuzz::Require(message.has_value(), "a refused text opened no message", answer);

@@ -226,3 +226,53 @@ test('axe-core finds nothing serious with the aids shown, on a large screen and 
         await page.close();
     }
 });
+
+test('the aids fit a phone, a tablet and a laptop: inside the width, texts of 12 px, targets of 44', async () => {
+    for (const viewport of [
+        { width: 320, height: 568 },
+        { width: 768, height: 1024 },
+        { width: 1366, height: 657 },
+    ]) {
+        const page = await withAids('#zahl=7777777777777777777', viewport);
+        await page.click('#HalveBtn');
+        // The longest part pointed at: its places and notes shown as well.
+        await page.hover('#SpelledParts .part:last-child');
+        const size = `${viewport.width}x${viewport.height}`;
+        const fit = await page.evaluate(() => {
+            const width = document.documentElement.clientWidth;
+            const aids = document.getElementById('Aids');
+            const bar = document.getElementById('StatusBar1').getBoundingClientRect();
+            const outside = [];
+            const small = [];
+            const targets = [];
+            for (const element of [aids, ...aids.querySelectorAll('*')]) {
+                const r = element.getBoundingClientRect();
+                // Nor does a text run out of its box.
+                const overflows = element.clientWidth > 0 && element.scrollWidth > element.clientWidth + 1;
+                if (r.width > 0 && (r.left < 0 || r.right > width + 0.5 || overflows))
+                    outside.push(element.id || element.className);
+                const ownText = [...element.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+                if (ownText && parseFloat(getComputedStyle(element).fontSize) < 12) small.push(element.id || element.className);
+                if (element.tagName === 'BUTTON' && (r.width < 44 || r.height < 44)) targets.push(element.id);
+            }
+            return {
+                compact: document.documentElement.classList.contains('compact'),
+                sideways: document.documentElement.scrollWidth > width,
+                below: aids.getBoundingClientRect().bottom <= bar.top + 0.5,
+                outside,
+                small,
+                targets,
+            };
+        });
+        assert.equal(fit.compact, viewport.width < 1533, size);
+        assert.equal(fit.sideways, false, `${size} scrolls sideways`);
+        assert.ok(fit.below, `${size}: the aids end above the status bar`);
+        assert.deepEqual(fit.outside, [], size);
+        if (fit.compact) {
+            assert.deepEqual(fit.small, [], size);
+            if (viewport.width >= 400) assert.deepEqual(fit.targets, [], size);
+        }
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    }
+});
