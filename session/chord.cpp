@@ -7,10 +7,13 @@ namespace bitorama {
 
 namespace {
 
-constexpr std::array<std::string_view, 20> Names = {
-    "Enter", "Space", "Tab",    "Escape",   "Left",      "Right",  "Up",
-    "Down",  "Home",  "End",    "Menu",     "F10",       "Insert", "Plus",
-    "Minus", "Equal", "PageUp", "PageDown", "Backspace", "Delete"};
+constexpr std::array<std::string_view, 26> Names = {
+    "Enter",       "Space",  "Tab",       "Escape",         "Left",
+    "Right",       "Up",     "Down",      "Home",           "End",
+    "Menu",        "F10",    "Insert",    "Plus",           "Minus",
+    "Equal",       "PageUp", "PageDown",  "Backspace",      "Delete",
+    "Asterisk",    "Slash",  "NumpadAdd", "NumpadSubtract", "NumpadMultiply",
+    "NumpadDivide"};
 
 bool known(std::string_view key) {
     if (key.size() == 1)
@@ -22,6 +25,10 @@ bool known(std::string_view key) {
 
 std::span<const std::string_view> KeyNames() {
     return Names;
+}
+
+bool TypedCharacterKey(std::string_view key) {
+    return key == "Plus" || key == "Minus" || key == "Asterisk" || key == "Slash" || key == "Equal";
 }
 
 Chord ParseChord(std::string_view text) {

@@ -2,6 +2,8 @@
 
 #include "form/form_description.h"
 #include "register/display.h"
+#include "session/aids.h"
+#include "session/chord.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +20,7 @@ using S = KeyScope;
 // Home and End to its ends; elsewhere the arrows are taken and do nothing,
 // so that they never wander over the run buttons. Up and Down alone do
 // nothing anywhere: the row has nothing above or below a button.
-constexpr std::array<KeyBinding, 24> Keys = {{
+constexpr std::array<KeyBinding, 35> Keys = {{
     {"Enter",
      A::PressFocused,
      S::Window,
@@ -47,9 +49,22 @@ constexpr std::array<KeyBinding, 24> Keys = {{
     {"Ctrl+Equal", A::ZoomIn, S::Window, {}, "vergrößern"},
     {"Ctrl+Minus", A::ZoomOut, S::Window, {}, "verkleinern"},
     {"Ctrl+0", A::ZoomReset, S::Window, {}, "Originalgröße"},
+    {"Ctrl+NumpadAdd", A::ZoomIn, S::Window, {}, "vergrößern"},
+    {"Ctrl+NumpadSubtract", A::ZoomOut, S::Window, {}, "verkleinern"},
+    // The learning aids: the switch everywhere, the steps only while shown
+    // (else the keys stay the toolkit's: the browser's quick find on /).
+    {"Alt+L", A::SwitchAids, S::Window, {}, "Lernhilfen ein- oder ausschalten"},
+    {"Plus", A::Step, S::Aids, "PlusOneBtn", "+1 (nur bei eingeschalteten Lernhilfen)"},
+    {"NumpadAdd", A::Step, S::Aids, "PlusOneBtn", "+1 (nur bei eingeschalteten Lernhilfen)"},
+    {"Minus", A::Step, S::Aids, "MinusOneBtn", "−1 (nur bei eingeschalteten Lernhilfen)"},
+    {"NumpadSubtract", A::Step, S::Aids, "MinusOneBtn", "−1 (nur bei eingeschalteten Lernhilfen)"},
+    {"Asterisk", A::Step, S::Aids, "DoubleBtn", "·2 (nur bei eingeschalteten Lernhilfen)"},
+    {"NumpadMultiply", A::Step, S::Aids, "DoubleBtn", "·2 (nur bei eingeschalteten Lernhilfen)"},
+    {"Slash", A::Step, S::Aids, "HalveBtn", ":2 (nur bei eingeschalteten Lernhilfen)"},
+    {"NumpadDivide", A::Step, S::Aids, "HalveBtn", ":2 (nur bei eingeschalteten Lernhilfen)"},
 }};
 
-constexpr std::array<MenuRow, 6> Menu = {{
+constexpr std::array<MenuRow, 7> Menu = {{
     {MenuEntry::CopyGrouped, "CopyGroupedAction", "&Zahl kopieren", "Ctrl+C", "Strg+C",
      CopiedForm::Grouped},
     {MenuEntry::CopyDigits, "CopyDigitsAction", "Z&iffern kopieren", {}, {}, CopiedForm::Digits},
@@ -62,6 +77,8 @@ constexpr std::array<MenuRow, 6> Menu = {{
      {},
      CopiedForm::SpelledOut},
     {MenuEntry::Paste, "PasteAction", "Zahl &einfügen", "Ctrl+V", "Strg+V", std::nullopt, true},
+    {MenuEntry::LearningAids, "LearningAidsAction", "&Lernhilfen", "Alt+L", "Alt+L", std::nullopt,
+     true, true},
 }};
 
 std::vector<std::string> makeTabChain() {
@@ -87,10 +104,24 @@ std::span<const KeyBinding> KeyTable() {
 }
 
 const KeyBinding* FindKeyBinding(std::string_view chord, std::string_view focused) {
+    return FindKeyBinding(chord, focused, false);
+}
+
+const KeyBinding* FindKeyBinding(std::string_view chord, std::string_view focused, bool aidsShown) {
     const bool onBitRow = BitButtonPosition(focused) >= 0;
+    const auto holds = [&](KeyScope scope) {
+        return scope == KeyScope::Window || (scope == KeyScope::BitRow && onBitRow) ||
+               (scope == KeyScope::Aids && aidsShown);
+    };
     for (const KeyBinding& binding : Keys) {
-        if (binding.Chord == chord && (binding.Scope == KeyScope::Window || onBitRow))
+        if (binding.Chord == chord && holds(binding.Scope))
             return &binding;
+    }
+    // "*" needs Shift on one keyboard and not on another: the character counts.
+    Chord parsed = ParseChord(chord);
+    if (parsed.Shift && TypedCharacterKey(parsed.Key)) {
+        parsed.Shift = false;
+        return FindKeyBinding(ChordText(parsed), focused, aidsShown);
     }
     return nullptr;
 }
@@ -102,7 +133,7 @@ std::span<const std::string> TabChain() {
 
 bool TakesFocus(std::string_view control) {
     const auto chain = TabChain();
-    return std::find(chain.begin(), chain.end(), control) != chain.end();
+    return std::find(chain.begin(), chain.end(), control) != chain.end() || IsAidsControl(control);
 }
 
 int BitButtonPosition(std::string_view control) {

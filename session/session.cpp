@@ -7,6 +7,7 @@
 #include "session/chord.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace bitorama {
 
@@ -19,9 +20,19 @@ void Session::moveFocus(Outcome& outcome, std::string_view control) {
     Focus_ = outcome.Focus;
 }
 
-void Session::focusMoved(std::string_view control) {
-    if (!Message_)
-        Focus_ = std::string(control);
+Outcome Session::focusMoved(std::string_view control) {
+    Outcome outcome;
+    if (Message_)
+        return outcome;
+    const bool offPointed = !Aids_.Pointed.empty() && Aids_.Pointed == Focus_;
+    Focus_ = std::string(control);
+    if (Aids_.Shown && ParsePartName(control))
+        return pointPart(control);
+    if (offPointed) {
+        Aids_.Pointed.clear();
+        outcome.ViewChanged = true;
+    }
+    return outcome;
 }
 
 // What a click on a control runs: a bit button toggles its bit, the
@@ -31,6 +42,15 @@ void Session::focusMoved(std::string_view control) {
 Outcome Session::press(std::string_view control, int step) {
     Outcome outcome;
     outcome.Handled = true;
+    if (IsAidsControl(control)) {
+        if (!Aids_.Shown)
+            return {}; // not there
+        moveFocus(outcome, control);
+        Outcome answer =
+            ParsePartName(control) ? pointPart(control) : this->step(FindStepButton(control)->Step);
+        answer.Focus = outcome.Focus;
+        return answer;
+    }
     if (const int position = BitButtonPosition(control); position >= 0) {
         bitClick(position);
         moveFocus(outcome, control);
@@ -63,6 +83,7 @@ Outcome Session::press(std::string_view control, int step) {
         outcome.ViewChanged = true;
     } else if (action == "RetryBtnClick") {
         RetryBtnClick(Register_, Display_);
+        forgetStep();
         // Back to the start: one Enter too many toggles a bit rather than
         // reaching "Schließen".
         moveFocus(outcome, FocusAfterReset);
@@ -130,6 +151,12 @@ Outcome Session::act(const KeyBinding& binding, std::string_view focused) {
     case Action::ZoomReset:
         outcome.Zoom = ZoomStep::Reset;
         return outcome;
+    case Action::SwitchAids:
+        return switchAids();
+    case Action::Step:
+        if (const StepButton* button = FindStepButton(binding.Control))
+            return step(button->Step);
+        return {};
     }
     return outcome;
 }
@@ -189,7 +216,7 @@ Outcome Session::key(std::string_view chord, std::string_view focused) {
         return menuKey(chord);
     if (!focused.empty())
         Focus_ = std::string(focused);
-    const KeyBinding* binding = FindKeyBinding(chord, Focus_);
+    const KeyBinding* binding = FindKeyBinding(chord, Focus_, Aids_.Shown);
     if (binding == nullptr)
         return {};
     return act(*binding, Focus_);
@@ -251,10 +278,17 @@ Outcome Session::chooseMenu(MenuEntry entry) {
     for (const MenuRow& row : NumberMenuRows()) {
         if (row.Entry != entry)
             continue;
-        if (row.Form)
+        if (row.Form) {
             outcome.Clipboard = numberText(*row.Form);
-        else
+        } else if (row.Entry == MenuEntry::LearningAids) {
+            Outcome switched = switchAids();
+            switched.MenuClosed = outcome.MenuClosed;
+            if (switched.Focus.empty())
+                switched.Focus = outcome.Focus;
+            return switched;
+        } else {
             outcome.ReadClipboard = true;
+        }
     }
     return outcome;
 }
@@ -303,13 +337,86 @@ void Session::bitClick(int position) {
     if (position < 0 || position >= BitCount)
         return;
     BitButtonClick(Register_, Display_, static_cast<std::uint8_t>(position));
+    forgetStep();
 }
 
 ParsedNumber Session::loadText(std::string_view text) {
     const ParsedNumber number = ParseNumber(text);
-    if (number.Accepted)
-        LoadValue(Register_, Display_, number.Value);
+    if (number.Accepted && LoadValue(Register_, Display_, number.Value))
+        forgetStep();
     return number;
+}
+
+View Session::view() const {
+    View view = MakeView(Register_, Display_);
+    AddLearningAids(view, Register_, Display_, Aids_);
+    return view;
+}
+
+void Session::openMessage(Outcome& outcome, Message message) {
+    Message_ = std::move(message);
+    outcome.OpenMessage = Message_;
+    FocusBeforeMessage_ = Focus_;
+    Focus_ = std::string(MessageOkName);
+}
+
+// The marks and the sentence tell the last step until the number changes
+// another way.
+void Session::forgetStep() {
+    Aids_.Marks = {};
+    Aids_.Sentence.clear();
+}
+
+Outcome Session::showAids(bool shown) {
+    Outcome outcome;
+    outcome.Handled = true;
+    if (Aids_.Shown == shown)
+        return outcome;
+    Aids_ = AidsState{};
+    Aids_.Shown = shown;
+    outcome.AidsShown = shown;
+    outcome.ViewChanged = true;
+    if (!shown && IsAidsControl(Focus_))
+        moveFocus(outcome, FocusAfterAidsHidden);
+    return outcome;
+}
+
+Outcome Session::switchAids() {
+    if (Message_ || Menu_)
+        return {};
+    Outcome outcome = showAids(!Aids_.Shown);
+    outcome.Announcement = Aids_.Shown ? AidsOnAnnouncement : AidsOffAnnouncement;
+    return outcome;
+}
+
+Outcome Session::step(NumberStep which) {
+    if (Message_ || Menu_ || !Aids_.Shown)
+        return {};
+    Outcome outcome;
+    outcome.Handled = true;
+    StepOutcome result = TakeStep(Register_.TotalValue, which);
+    if (!result.done) {
+        openMessage(outcome, Message{std::string(StepMessageName), std::string(AidsTitle),
+                                     std::move(result.text)});
+        return outcome;
+    }
+    LoadValue(Register_, Display_, result.value);
+    Aids_.Marks = result.marks;
+    Aids_.Sentence = result.text;
+    outcome.Announcement = std::move(result.text);
+    outcome.ViewChanged = true;
+    return outcome;
+}
+
+Outcome Session::pointPart(std::string_view part) {
+    if (Message_ || Menu_ || !Aids_.Shown)
+        return {};
+    Outcome outcome;
+    outcome.Handled = true;
+    const std::string pointed = ParsePartName(part) ? std::string(part) : std::string();
+    outcome.ViewChanged = pointed != Aids_.Pointed;
+    Aids_.Pointed = pointed;
+    return outcome;
 }
 
 } // namespace bitorama

@@ -22,17 +22,42 @@ QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text with each run of marked characters in brackets: "1.0[24]".
+std::string Bracketed(const std::string& text, TextMarks marks) {
+    std::string out;
+    bool open = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t fromRight = text.size() - 1 - i;
+        const bool marked = fromRight < 32 && (marks >> fromRight & 1U) != 0;
+        if (marked != open)
+            out += marked ? '[' : ']';
+        open = marked;
+        out += text[i];
+    }
+    return open ? out + ']' : out;
+}
+
+std::string Labels(const std::vector<PartView>& parts) {
+    std::string labels;
+    for (const PartView& part : parts)
+        labels += (labels.empty() ? "" : " | ") + part.Label;
+    return labels;
+}
+
 // A session with what a toolkit adds around it: the clipboard, Tab along
 // the tab chain past disabled buttons, a window that can be closed.
 struct Player {
     Session session;
     std::string clipboard;
+    std::string announced; // by the last step's events
     bool closed = false;
     bool tabLeavesAtEnd = false; // the page's convention; the window wraps
 
     void apply(const Outcome& outcome) {
         if (outcome.Clipboard)
             clipboard = *outcome.Clipboard;
+        if (!outcome.Announcement.empty())
+            announced = outcome.Announcement;
         if (outcome.ReadClipboard)
             apply(session.paste(clipboard));
         if (outcome.Close)
@@ -68,8 +93,13 @@ struct Player {
 
     void step(const scenarios::Step& step) {
         const std::string& a = step.Argument;
+        announced.clear();
         if (step.Verb == "focus") {
-            session.focusMoved(a == "none" ? "" : a);
+            apply(session.focusMoved(a == "none" ? "" : a));
+        } else if (step.Verb == "setting") {
+            apply(session.showAids(a == "aids on"));
+        } else if (step.Verb == "point") {
+            apply(session.pointPart(a == "none" ? "" : a));
         } else if (step.Verb == "click") {
             if (a == "CtrlUpDown+" || a == "CtrlUpDown-")
                 apply(session.click("CtrlUpDown", a.back() == '+' ? 1 : -1));
@@ -148,6 +178,62 @@ struct Player {
         }
         if (what == "open" || what == "closed")
             return found(closed == (what == "closed"), closed ? "closed" : "open");
+        return checkAids(what, want);
+    }
+
+    std::string checkAids(const std::string& what, const std::string& want) const {
+        const View view = session.view();
+        const AidsView& aids = view.Aids;
+        const auto found = [&want](const std::string& seen) {
+            return seen == want ? "" : "found " + seen;
+        };
+        const auto orNone = [](const std::string& text) { return text.empty() ? "none" : text; };
+        const auto marked = [](const std::string& text, TextMarks marks) {
+            return marks == 0 ? std::string("none") : Bracketed(text, marks);
+        };
+        if (what == "aids")
+            return found(aids.Shown ? "on" : "off");
+        if (what == "sentence")
+            return found(orNone(aids.Sentence));
+        if (what == "announced")
+            return found(orNone(announced));
+        const std::size_t space = want.find(' ');
+        const std::string which = want.substr(0, space);
+        const std::string rest = space == std::string::npos ? "" : want.substr(space + 1);
+        const auto foundRest = [&rest](const std::string& seen) {
+            return seen == rest ? "" : "found " + seen;
+        };
+        const std::string total = *view.find("SumValueLabel")->Text;
+        if (what == "changed" && which == "bits") {
+            std::string bits;
+            for (int n = 0; n < BitCount; ++n) {
+                const BitView& bit = view.Bits[static_cast<std::size_t>(n)];
+                // Told to a screen reader too, not by the mark alone.
+                if (bit.Changed != bit.ButtonName.ends_with(ChangedSuffix))
+                    return "bit " + std::to_string(n) + " marked unlike its name";
+                if (bit.Changed)
+                    bits += (bits.empty() ? "" : " ") + std::to_string(n);
+            }
+            return foundRest(orNone(bits));
+        }
+        if (what == "changed" && which == "total")
+            return foundRest(marked(total, aids.TotalChanged));
+        if (what == "changed" && which == "hex")
+            return foundRest(marked(*view.find("HEXEdit")->Text, aids.HexChanged));
+        if (what == "pointed" && which == "total")
+            return foundRest(marked(total, aids.TotalPointed));
+        if (what == "pointed" && which == "panels") {
+            std::string panels;
+            for (int i = 0; i < StatusPanelCount; ++i) {
+                if (aids.PanelPointed[static_cast<std::size_t>(i)] != 0)
+                    panels += (panels.empty() ? "" : " ") + std::to_string(i);
+            }
+            return foundRest(orNone(panels));
+        }
+        if (what == "group" && which == "parts")
+            return foundRest(Labels(aids.GroupParts));
+        if (what == "spelled" && which == "parts")
+            return foundRest(Labels(aids.SpelledParts));
         return "unknown check";
     }
 };
@@ -239,7 +325,7 @@ void TestSession::acceleratorKeysPressTheirCaptions() {
     }
     QCOMPARE(accelerators, 3);
     for (const KeyBinding& binding : KeyTable()) {
-        if (binding.Chord.starts_with("Alt+"))
+        if (binding.Chord.starts_with("Alt+") && binding.What == Action::Click)
             QVERIFY2(FindControl(binding.Control) != nullptr, binding.Chord.data());
     }
 }
@@ -285,7 +371,9 @@ void TestSession::menuRowsChooseByDistinctLetters() {
             // The key the menu shows is the window's key for the same thing.
             const KeyBinding* binding = FindKeyBinding(row.Chord, "BitButton0");
             QVERIFY(binding != nullptr);
-            QCOMPARE(binding->What, row.Form ? Action::CopyGrouped : Action::Paste);
+            QCOMPARE(binding->What, row.Form                               ? Action::CopyGrouped
+                                    : row.Entry == MenuEntry::LearningAids ? Action::SwitchAids
+                                                                           : Action::Paste);
         }
     }
     QCOMPARE(MenuActiveAtOpen(true), 0);

@@ -150,9 +150,12 @@ void CheckPaste(std::string_view text) {
         fuzz::Require(!message, "an accepted text opened a message", answer);
         fuzz::Require(ViewOf(answer).has_value() || before == View(),
                       "the answer says nothing of a changed view", answer);
-        const std::string total = "\"total\":\"" + bitorama::PlainDecimalText(number.Value) + "\"}";
-        fuzz::Require(View().ends_with(total), "the page loaded another value than the reader read",
-                      answer);
+        const std::string total = ",\"total\":\"" + bitorama::PlainDecimalText(number.Value) + '"';
+        const std::string view = View();
+        const std::size_t at = view.find(total);
+        fuzz::Require(at != std::string::npos &&
+                          (view[at + total.size()] == ',' || view[at + total.size()] == '}'),
+                      "the page loaded another value than the reader read", answer);
         return;
     }
     fuzz::Require(message.has_value(), "a refused text opened no message", answer);
@@ -163,9 +166,10 @@ void CheckPaste(std::string_view text) {
 }
 
 // The names events may carry: controls, and names of nothing.
-constexpr std::array<std::string_view, 12> Names = {
-    "BitButton0", "BitButton62", "BitButton63", "OKBtn", "TestAllBitBtn", "RetryBtn", "CloseBtn",
-    "CtrlUpDown", "HEXEdit",     "StaticText4", "",      "BitButton05"};
+constexpr std::array<std::string_view, 17> Names = {
+    "BitButton0", "BitButton62",  "BitButton63", "OKBtn", "TestAllBitBtn", "RetryBtn",   "CloseBtn",
+    "CtrlUpDown", "HEXEdit",      "StaticText4", "",      "BitButton05",   "PlusOneBtn", "HalveBtn",
+    "GroupPart0", "SpelledPart2", "GroupPart99"};
 constexpr std::array<std::string_view, 10> ExtraChords = {
     "Tab",     "Shift+Tab",        "Escape", "Space", "H",
     "Shift+A", "Ctrl+Alt+Shift+Z", "Meta+A", "Ctrl+", "+"};
@@ -198,7 +202,7 @@ void Drive(std::string_view events) {
         const int step = what % 3 - 1;
         std::string answer;
         bool closes = false;
-        switch (kind % 10) {
+        switch (kind % 12) {
         case 0:
             answer = Event("click", Pick(what), {}, step);
             break;
@@ -227,6 +231,16 @@ void Drive(std::string_view events) {
             break;
         case 8:
             answer = Event("note", what & 1 ? "close" : "clipboard");
+            break;
+        case 9:
+            answer = Event("point", Pick(what));
+            break;
+        case 10:
+            // The kept setting of the learning aids, which the page hands on
+            // as it starts, before any message can open.
+            if (messageOpen)
+                continue;
+            answer = Event("aids", {}, {}, what & 1);
             break;
         default:
             // A short text from the clipboard or the address.

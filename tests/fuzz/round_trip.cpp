@@ -4,6 +4,10 @@
 // another number. The triads of the status bar, the group phrase and the
 // spelled-out word say the same groups of three digits.
 //
+// From the same value each step of the learning aids marks exactly the bits
+// that change and leaves the number as a paste of the new value does; a step
+// the 63 bits cannot hold changes nothing.
+//
 // The input chooses the value (8 bytes, then how far to shift it right, so
 // that short values come up as often as long ones) and, byte by byte, the
 // white space around a copy and the separator of a grouped one.
@@ -224,5 +228,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<Groups> spelledGroups = GroupsOfSpelledOut(spelled);
     fuzz::Require(spelledGroups.has_value() && *spelledGroups == groups,
                   "the spelled-out word says other groups", spelled);
+
+    session.showAids(true);
+    for (const bitorama::NumberStep step :
+         {bitorama::NumberStep::PlusOne, bitorama::NumberStep::MinusOne,
+          bitorama::NumberStep::Double, bitorama::NumberStep::Halve}) {
+        bitorama::Session stepped = session;
+        const bitorama::View before = stepped.view();
+        const bitorama::Outcome outcome = stepped.step(step);
+        if (outcome.OpenMessage) {
+            fuzz::Require(stepped.view() == before, "a refused step changed the view",
+                          outcome.OpenMessage->Text);
+            continue;
+        }
+        const std::int64_t now = stepped.numberRegister().TotalValue;
+        const bitorama::View after = stepped.view();
+        const auto changed = static_cast<std::uint64_t>(value ^ now);
+        for (int n = 0; n < bitorama::BitCount; ++n)
+            fuzz::Require(after.Bits[static_cast<std::size_t>(n)].Changed ==
+                              ((changed >> n & 1U) != 0),
+                          "a step marks other bits than those it changed", outcome.Announcement);
+        bitorama::Session pasted = session;
+        pasted.paste(bitorama::PlainDecimalText(now));
+        fuzz::Require(pasted.display() == stepped.display(),
+                      "a step shows the number otherwise than a paste of it", outcome.Announcement);
+    }
     return 0;
 }

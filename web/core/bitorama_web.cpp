@@ -31,13 +31,15 @@ bitorama::Outcome keyOutcome(std::string_view chord, std::string_view focused) {
     using namespace bitorama;
     if (session->message() || session->menuOpen())
         return session->key(chord, focused);
-    session->focusMoved(focused);
+    const Outcome moved = session->focusMoved(focused);
     // What the browser does by itself for a focused button (Space) stays
     // the browser's: its click comes back as a click.
     const KeyBinding* binding = FindKeyBinding(chord, focused);
-    if (binding != nullptr && binding->Native && TakesFocus(focused))
-        return {};
-    return session->key(chord, focused);
+    Outcome outcome = binding != nullptr && binding->Native && TakesFocus(focused)
+                          ? Outcome{}
+                          : session->key(chord, focused);
+    outcome.ViewChanged = outcome.ViewChanged || moved.ViewChanged;
+    return outcome;
 }
 
 bitorama::Outcome outcomeOf(std::string_view kind, std::string_view name, std::string_view text,
@@ -47,10 +49,12 @@ bitorama::Outcome outcomeOf(std::string_view kind, std::string_view name, std::s
         return session->click(name, arg);
     if (kind == "key")
         return keyOutcome(name, text);
-    if (kind == "focus") {
-        session->focusMoved(name);
-        return {};
-    }
+    if (kind == "focus")
+        return session->focusMoved(name);
+    if (kind == "point")
+        return session->pointPart(name);
+    if (kind == "aids")
+        return session->showAids(arg != 0);
     if (kind == "paste") {
         const auto source = arg == 1   ? TextSource::AddressAtOpen
                             : arg == 2 ? TextSource::Address
@@ -99,6 +103,9 @@ extern "C" {
 //   choose NAME        the open menu's entry NAME chosen
 //   closeMenu, closeMessage
 //   note NAME          the page's own note: "close" or "clipboard"
+//   point NAME         the pointer on the part of a number word NAME ("": none)
+//   aids ARG           the learning aids shown (1) or not (0), as the page
+//                      kept them, without a word
 // kind and name end in a zero byte; text is `length` bytes of UTF-8.
 // {"outcome":{...},"view":{...}}: the whole view for start and view, else
 // what changed in it since the last answer, if anything did.

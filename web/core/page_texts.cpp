@@ -1,6 +1,7 @@
 #include "form_json.h"
 #include "view_json.h"
 
+#include "register/display.h"
 #include "session/rules.h"
 
 namespace bitorama {
@@ -14,11 +15,13 @@ std::string PageTextsJson() {
             menu += ',';
         menu += "{\"name\":" + JsonString(row.Name) + ",\"caption\":" + JsonString(row.Caption) +
                 ",\"keys\":" + JsonString(row.Shown) +
-                ",\"separator\":" + (row.SeparatorBefore ? "true" : "false") + "}";
+                ",\"separator\":" + (row.SeparatorBefore ? "true" : "false") +
+                ",\"checkable\":" + (row.Checkable ? "true" : "false") + "}";
     }
     menu += "]";
     return "{\"menu\":" + menu + ",\"menuName\":" + JsonString(NumberMenuName) +
-           ",\"messageOk\":" + JsonString(MessageOk) + "}";
+           ",\"messageOk\":" + JsonString(MessageOk) + ",\"aidsTitle\":" + JsonString(AidsTitle) +
+           ",\"totalPanel\":" + std::to_string(TotalPanel) + "}";
 }
 
 std::optional<Message> PageNote(std::string_view name) {

@@ -33,12 +33,68 @@ public:
         AppendJsonString(field(name), value);
     }
     void flag(std::string_view name, bool value) { field(name) += value ? "true" : "false"; }
-    void number(std::string_view name, int value) { field(name) += std::to_string(value); }
+    void number(std::string_view name, long long value) { field(name) += std::to_string(value); }
 
 private:
     std::string& Out_;
     bool First_ = true;
 };
+
+void appendControl(std::string& out, const ControlView& control) {
+    Object shown(out);
+    if (control.Text)
+        shown.text("text", *control.Text);
+    shown.flag("visible", control.Visible);
+    shown.flag("enabled", control.Enabled);
+    shown.text("accessibleName", control.AccessibleName);
+    shown.text("description", control.Description);
+}
+
+void appendParts(std::string& out, const std::vector<PartView>& parts) {
+    out += '[';
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        const PartView& part = parts[i];
+        Object shown(out);
+        shown.text("name", part.Name);
+        shown.text("label", part.Label);
+        shown.text("accessibleName", part.AccessibleName);
+        shown.text("description", part.Description);
+        shown.flag("spoken", part.Spoken);
+        shown.number("low", part.LowPlace);
+        shown.number("high", part.HighPlace);
+        shown.flag("pointed", part.Pointed);
+    }
+    out += ']';
+}
+
+// The learning aids: only whether they are shown while they are not.
+void appendAids(std::string& out, const AidsView& aids) {
+    Object shown(out);
+    shown.flag("shown", aids.Shown);
+    if (!aids.Shown)
+        return;
+    shown.field("buttons") += '{';
+    for (std::size_t i = 0; i < aids.Buttons.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendJsonString(out, aids.Buttons[i].Name);
+        out += ':';
+        appendControl(out, aids.Buttons[i]);
+    }
+    out += '}';
+    shown.text("sentence", aids.Sentence);
+    shown.number("totalChanged", aids.TotalChanged);
+    shown.number("hexChanged", aids.HexChanged);
+    appendParts(shown.field("groupParts"), aids.GroupParts);
+    appendParts(shown.field("spelledParts"), aids.SpelledParts);
+    shown.number("totalPointed", aids.TotalPointed);
+    shown.field("panelPointed") += '[';
+    for (std::size_t i = 0; i < aids.PanelPointed.size(); ++i)
+        out += (i > 0 ? "," : "") + std::to_string(aids.PanelPointed[i]);
+    out += ']';
+}
 
 } // namespace
 
@@ -96,14 +152,7 @@ std::string ViewJson(const View& view, const View* before) {
                 if (before != nullptr && i < before->Controls.size() &&
                     before->Controls[i] == control)
                     continue;
-                controls.field(control.Name);
-                Object shown(out);
-                if (control.Text)
-                    shown.text("text", *control.Text);
-                shown.flag("visible", control.Visible);
-                shown.flag("enabled", control.Enabled);
-                shown.text("accessibleName", control.AccessibleName);
-                shown.text("description", control.Description);
+                appendControl(controls.field(control.Name), control);
             }
         }
         if (before == nullptr || before->Panels != view.Panels) {
@@ -134,6 +183,8 @@ std::string ViewJson(const View& view, const View* before) {
             shown.text("button", bit.ButtonName);
             shown.text("shape", bit.ShapeName);
             shown.text("toolTip", bit.ToolTip);
+            if (bit.Changed)
+                shown.flag("changed", true);
         }
         out += before != nullptr ? '}' : ']';
         if (before == nullptr || before->SelectorPosition != view.SelectorPosition)
@@ -142,6 +193,10 @@ std::string ViewJson(const View& view, const View* before) {
             top.text("runOutcome", view.RunOutcome);
         if (before == nullptr || before->TotalDigits != view.TotalDigits)
             top.text("total", view.TotalDigits);
+        if (before == nullptr || before->Aids != view.Aids) {
+            top.field("aids");
+            appendAids(out, view.Aids);
+        }
     }
     return out;
 }
@@ -182,6 +237,8 @@ std::string OutcomeJson(const Outcome& outcome) {
             top.flag("close", true);
         if (!outcome.Announcement.empty())
             top.text("announcement", outcome.Announcement);
+        if (outcome.AidsShown)
+            top.flag("aidsShown", *outcome.AidsShown);
     }
     return out;
 }

@@ -23,7 +23,11 @@ std::string ColourText(Rgb colour);
 
 // {"controls":{NAME:{"text"?,"visible","enabled","accessibleName",
 // "description"},...},"panels":[...],"bits":[{"set","fill","button","shape",
-// "toolTip"},...],"selector":N,"runOutcome":"...","total":"DIGITS"}; the total
+// "toolTip","changed"?},...],"selector":N,"runOutcome":"...","total":"DIGITS",
+// "aids":{"shown":B, and while shown "buttons":{NAME:{as a control}},
+// "sentence","totalChanged":MARKS,"hexChanged":MARKS,"groupParts":[{"name",
+// "label","accessibleName","description","spoken","low","high","pointed"}],
+// "spelledParts":[...],"totalPointed":MARKS,"panelPointed":[MARKS,...]}}; the total
 // as a string of digits, since a JavaScript number cannot hold every 63-bit
 // value. With the view the page shows as `before`, only what differs from
 // it: {"changes":true,"controls":{the controls that changed},"bits":{"N":...},
@@ -33,7 +37,8 @@ std::string ViewJson(const View& view, const View* before = nullptr);
 // {"handled":B,"focus":"NAME"?,"menu":{"active":N,"atFocus":B}?,
 // "menuClosed":true?,"message":{"name","title","text"}?,"messageClosed":true?,
 // "clipboard":"TEXT"?,"readClipboard":true?,"zoom":"in|out|reset"?,
-// "close":true?,"announcement":"..."?}: only what the event brought.
+// "close":true?,"announcement":"..."?,"aidsShown":B?}: only what the event
+// brought.
 std::string OutcomeJson(const Outcome& outcome);
 
 } // namespace bitorama

@@ -88,6 +88,7 @@ test('Ctrl+C and the number menu copy the total in its forms', async () => {
         'Zahlwort kopieren',
         'Zahlwort ausgeschrieben kopieren',
         'Zahl einfügenStrg+V',
+        'LernhilfenAlt+L',
     ]);
     await page.click('#CopyDigitsAction');
     assert.ok(!(await visible(page, 'NumberMenu')));

@@ -155,3 +155,27 @@ test('a narrow viewport gets the compact arrangement, inside its width, and it w
     assert.equal((await shownVerdicts()).length, 9);
     assert.deepEqual(await engine.problems(), []);
 });
+
+test('the learning aids: kept on, a step by button and by key with its marks and sentence', async () => {
+    await engine.open(url('index.html', '#zahl=7'));
+    await engine.evaluate(() => localStorage.setItem('bitorama.lernhilfen', '1'));
+    await engine.open(url('bitorama.html', '#zahl=7'));
+    assert.equal(await engine.evaluate(() => document.getElementById('Aids').offsetParent !== null), true);
+    await engine.click('#PlusOneBtn');
+    assert.equal(await text('SumValueLabel'), '8');
+    assert.equal(await text('AidsSentence'), '+1: Bit 0 bis Bit 2 waren 1 und werden 0, Bit 3 wird 1.');
+    const changed = () =>
+        engine.evaluate(() =>
+            [...document.querySelectorAll('.bitbutton')]
+                .filter((b) => b.classList.contains('changed') && b.getAttribute('aria-label').endsWith(', geändert'))
+                .map((b) => b.id),
+        );
+    assert.deepEqual(await changed(), ['BitButton0', 'BitButton1', 'BitButton2', 'BitButton3']);
+    assert.equal(await engine.evaluate(() => document.querySelector('#SumValueLabel mark.changed')?.textContent), '8');
+    await engine.press('*');
+    assert.equal(await text('SumValueLabel'), '16');
+    assert.deepEqual(await changed(), ['BitButton3', 'BitButton4']);
+    await engine.click('#GroupPart0');
+    assert.equal(await engine.evaluate(() => document.querySelector('#SumValueLabel mark.pointed')?.textContent), '16');
+    assert.deepEqual(await engine.problems(), []);
+});

@@ -34,7 +34,7 @@ cd "$web"
 export BITORAMA_SITE=$site BITORAMA_REPLAY=$replay
 # One file, one browser at a time (Node 18 has no --test-concurrency).
 failed=0
-for file in layout behaviour scenarios address access offline random compact; do
+for file in layout behaviour scenarios aids address access offline random compact; do
     node --test "tests/$file.test.mjs" || failed=1
 done
 skipped=0

@@ -38,7 +38,18 @@ const verdictTexts = (list) =>
 
 // A chord as the table names it, as playwright presses it.
 function playwrightKeys(chord) {
-    const names = { Ctrl: 'Control', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Menu: 'ContextMenu' };
+    const names = {
+        Ctrl: 'Control',
+        Left: 'ArrowLeft',
+        Right: 'ArrowRight',
+        Up: 'ArrowUp',
+        Down: 'ArrowDown',
+        Menu: 'ContextMenu',
+        Plus: '+',
+        Minus: '-',
+        Asterisk: '*',
+        Slash: '/',
+    };
     return chord
         .split('+')
         .map((part) => (/^[A-Z]$/.test(part) ? 'Key' + part : /^[0-9]$/.test(part) ? 'Digit' + part : names[part] ?? part))
@@ -47,6 +58,38 @@ function playwrightKeys(chord) {
 
 const selectorOf = (name) =>
     name === 'CtrlUpDown+' ? '#CtrlUpDownUpButton' : name === 'CtrlUpDown-' ? '#CtrlUpDownDownButton' : '#' + name;
+
+// Keys typing a character with Shift, as a German keyboard has them ("*" on
+// the "+" key, "/" on the 7) or an English one ("+" on "="): what a browser
+// sends for them, which playwright's English layout cannot press.
+const shiftedKeys = {
+    Asterisk: { key: '*', code: 'BracketRight', windowsVirtualKeyCode: 187 },
+    Slash: { key: '/', code: 'Digit7', windowsVirtualKeyCode: 55 },
+    Plus: { key: '+', code: 'Equal', windowsVirtualKeyCode: 187 },
+};
+
+async function pressShifted(page, key) {
+    const cdp = await page.context().newCDPSession(page);
+    try {
+        const event = { ...shiftedKeys[key], text: shiftedKeys[key].key, modifiers: 8 };
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
+    } finally {
+        await cdp.detach();
+    }
+}
+
+// Every text the page's polite live regions took since the last step.
+function listenToLiveRegions() {
+    window.said = [];
+    new MutationObserver((mutations) => {
+        for (const mutation of mutations) {
+            const target = mutation.target.nodeType === Node.ELEMENT_NODE ? mutation.target : mutation.target.parentElement;
+            const region = target?.closest('[aria-live="polite"]');
+            if (region?.textContent) window.said.push(region.textContent);
+        }
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+}
 
 // What the page shows, read as a person would find it.
 function shownState() {
@@ -63,6 +106,53 @@ function shownState() {
             .sort(),
         message: box?.open ? box.querySelector('.messagetitle').textContent : 'none',
         menu: menu.hidden ? 'closed' : 'active ' + [...menu.querySelectorAll('.menuitem')].indexOf(active),
+    };
+}
+
+// The learning aids as the page shows them, in the table's words.
+function shownAids() {
+    const aids = document.getElementById('Aids');
+    const row = document.querySelector('#NumberMenu [aria-checked]');
+    const shown = aids.checkVisibility();
+    const checked = row.getAttribute('aria-checked') === 'true';
+    // Each run of characters in a <mark> of the class, in brackets.
+    const bracketed = (element, kind) => {
+        let out = '';
+        let open = false;
+        for (const node of element.childNodes) {
+            const marked = node.nodeType === Node.ELEMENT_NODE && node.classList.contains(kind);
+            if (marked !== open) out += marked ? '[' : ']';
+            open = marked;
+            out += node.textContent;
+        }
+        return out.includes('[') ? out + (open ? ']' : '') : 'none';
+    };
+    const hexMarks = document.querySelector('.hexmarks');
+    const bits = [];
+    for (const button of document.querySelectorAll('.bitbutton')) {
+        const n = Number(button.id.slice('BitButton'.length));
+        const marked = button.classList.contains('changed');
+        if (marked !== button.getAttribute('aria-label').endsWith(', geändert')) return { error: `bit ${n} marked unlike its name` };
+        if (marked && getComputedStyle(button, '::after').content === 'none') return { error: `bit ${n} has no mark to see` };
+        if (marked) bits.push(n);
+    }
+    const total = document.getElementById('SumValueLabel');
+    const labels = (id) => [...document.querySelectorAll(`#${id} .part`)].map((part) => part.textContent).join(' | ');
+    return {
+        aids: shown && checked ? 'on' : !shown && !checked ? 'off' : `shown ${shown}, checked ${checked}`,
+        sentence: (shown && document.getElementById('AidsSentence').textContent) || 'none',
+        announced: window.said.at(-1) ?? 'none',
+        'changed bits': bits.length ? bits.join(' ') : 'none',
+        'changed total': bracketed(total, 'changed'),
+        'changed hex': hexMarks?.checkVisibility() ? bracketed(hexMarks, 'changed') : 'none',
+        'pointed total': bracketed(total, 'pointed'),
+        'pointed panels':
+            [...document.querySelectorAll('.statuspanel')]
+                .map((panel, i) => (panel.querySelector('mark.pointed') ? i : -1))
+                .filter((i) => i >= 0)
+                .join(' ') || 'none',
+        'group parts': labels('GroupParts'),
+        'spelled parts': labels('SpelledParts'),
     };
 }
 
@@ -99,8 +189,15 @@ async function play(page, step) {
             await page.mouse.click(x, y);
             return;
         }
-        case 'key':
-            await page.keyboard.press(playwrightKeys(a));
+        case 'key': {
+            const shifted = a.match(/^Shift\+(\w+)$/);
+            if (shifted && shiftedKeys[shifted[1]]) await pressShifted(page, shifted[1]);
+            else await page.keyboard.press(playwrightKeys(a));
+            return;
+        }
+        case 'point':
+            if (a === 'none') await page.mouse.move(0, 0);
+            else await page.hover('#' + a);
             return;
         case 'clipboard':
             await page.evaluate((text) => navigator.clipboard.writeText(text), a);
@@ -120,12 +217,16 @@ async function play(page, step) {
 }
 
 // What a check finds in the page now.
-async function found(page, what) {
+async function found(page, what, want) {
     if (what === 'open' || what === 'closed') return page.isClosed() ? 'closed' : 'open';
     if (what === 'clipboard') return page.evaluate(() => navigator.clipboard.readText());
     const state = await page.evaluate(shownState);
     if (what === 'verdicts') return state.verdicts.length === 0 ? 'none' : state.verdicts.join('; ');
-    return state[what];
+    if (what in state) return state[what];
+    const aids = await page.evaluate(shownAids);
+    if (aids.error) return aids.error;
+    const which = what + ' ' + want.split(' ')[0];
+    return which in aids ? want.split(' ')[0] + ' ' + aids[which] : aids[what];
 }
 
 // A check holds once the page has handled what came before it (a paste
@@ -138,7 +239,7 @@ async function check(page, step) {
     const end = Date.now() + 1000;
     let seen;
     for (;;) {
-        seen = await found(page, what);
+        seen = await found(page, what, want);
         if (seen === want || Date.now() > end) break;
         await new Promise((resolve) => setTimeout(resolve, 20));
     }
@@ -162,9 +263,25 @@ for (const row of table.filter((row) => row.only !== 'window')) {
     test(row.name, async () => {
         const page = await openPage(browser, browser.url());
         try {
+            // The setting the page keeps, as the row starts with it or none.
+            const setting = row.steps[0]?.verb === 'setting' ? row.steps.shift().argument : '';
+            const kept = await page.evaluate((on) => {
+                const was = localStorage.length > 0;
+                localStorage.clear();
+                if (on) localStorage.setItem('bitorama.lernhilfen', '1');
+                return was || on;
+            }, setting === 'aids on');
+            if (kept) {
+                await page.reload();
+                await page.waitForSelector('#Form1[data-ready]');
+            }
+            await page.evaluate(listenToLiveRegions);
             for (const step of row.steps) {
                 if (step.verb === '=>') await check(page, step);
-                else await play(page, step);
+                else {
+                    await page.evaluate(() => (window.said = []));
+                    await play(page, step);
+                }
             }
             assert.deepEqual(page.problems, []);
         } finally {

@@ -32,12 +32,15 @@ enum class Action {
     ZoomIn,
     ZoomOut,
     ZoomReset,
+    SwitchAids, // the learning aids on or off (Session::switchAids)
+    Step,       // the step of the aids' button the row names (aids.h)
 };
 
 // Where a key binding acts.
 enum class KeyScope {
     Window, // wherever the focus is in the window
     BitRow, // only while a bit button has the focus
+    Aids,   // wherever the focus is, only while the learning aids are shown
 };
 
 struct KeyBinding {
@@ -58,11 +61,18 @@ std::span<const KeyBinding> KeyTable();
 
 // The binding a chord has where the focus is; nullptr when the chord is
 // left to the toolkit there.
+// A chord with Shift and a key named by its character (chord.h) is looked
+// up without Shift as well. The two-argument form looks up with the
+// learning aids hidden.
 const KeyBinding* FindKeyBinding(std::string_view chord, std::string_view focused);
+const KeyBinding* FindKeyBinding(std::string_view chord, std::string_view focused, bool aidsShown);
 
 // The controls that take the focus, in the tab chain's order: the 63 bit
-// buttons from bit 0, then the run buttons (the TabPlace of each).
+// buttons from bit 0, then the run buttons (the TabPlace of each). The
+// learning aids' buttons and word parts, while shown, follow the chain in
+// the order of the view (View::Aids).
 std::span<const std::string> TabChain();
+// A control of the tab chain, or of the learning aids (aids.h).
 bool TakesFocus(std::string_view control);
 // "BitButton5" -> 5; -1 for any other name.
 int BitButtonPosition(std::string_view control);
@@ -76,7 +86,15 @@ inline constexpr std::string_view FocusAfterReset = "BitButton0";
 inline constexpr std::string_view WindowName = "Form1";
 
 // The number menu.
-enum class MenuEntry { CopyGrouped, CopyDigits, CopyHex, CopyWord, CopySpelledOut, Paste };
+enum class MenuEntry {
+    CopyGrouped,
+    CopyDigits,
+    CopyHex,
+    CopyWord,
+    CopySpelledOut,
+    Paste,
+    LearningAids, // switches the learning aids on or off
+};
 // The forms of the total the menu copies, in its order.
 enum class CopiedForm { Grouped, Digits, Hex, Word, SpelledOut };
 
@@ -88,6 +106,9 @@ struct MenuRow {
     std::string_view Shown{}; // that key as the menu shows it, in German
     std::optional<CopiedForm> Form{};
     bool SeparatorBefore = false;
+    // The row is a switch and shows a check mark while it is on (the
+    // learning aids: View::Aids.Shown).
+    bool Checkable = false;
 };
 std::span<const MenuRow> NumberMenuRows();
 inline constexpr std::string_view NumberMenuName = "Zahl";
@@ -111,6 +132,12 @@ inline constexpr std::string_view MessageOk = "OK";
 // the focus while the box is open.
 inline constexpr std::string_view PasteMessageName = "PasteMessage";
 inline constexpr std::string_view MessageOkName = "MessageBoxOk";
+// The learning aids' section, and the title of the message of a refused step.
+inline constexpr std::string_view AidsTitle = "Lernhilfen";
+inline constexpr std::string_view StepMessageName = "StepMessage";
+// Where the focus goes when the aids are switched off while it is on one of
+// their controls.
+inline constexpr std::string_view FocusAfterAidsHidden = "BitButton0";
 // After a refused address: what the page shows instead.
 inline constexpr std::string_view AddressAtStart = "Die Seite beginnt bei 0.";
 inline constexpr std::string_view AddressKept = "Die Zahl bleibt, wie sie war.";

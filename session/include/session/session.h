@@ -7,6 +7,7 @@
 // toolkit does by itself stays there: Tab, Space on a focused button, the
 // clipboard, the accessibility bridge.
 
+#include "session/aids.h"
 #include "session/rules.h"
 #include "session/view.h"
 
@@ -48,8 +49,12 @@ struct Outcome {
     ZoomStep Zoom = ZoomStep::None;
     bool Close = false;
     bool ViewChanged = false; // view() shows something else now
-    // Said once by a screen reader: the verdicts of the run just made.
+    // Said once, politely, by a screen reader: the verdicts of the run just
+    // made, the sentence of a step, the aids switched on or off.
     std::string Announcement{};
+    // The learning aids were switched: their new state, to keep for the next
+    // start (QSettings, localStorage).
+    std::optional<bool> AidsShown{};
 };
 
 class Session {
@@ -63,8 +68,9 @@ public:
     // A key chord (chord.h) pressed while `focused` has the focus.
     Outcome key(std::string_view chord, std::string_view focused);
     // The focus moved by the toolkit's own means (Tab, a click the front
-    // end handles natively).
-    void focusMoved(std::string_view control);
+    // end handles natively). Onto a part of a number word it points the part
+    // (pointPart); off the pointed part it points none.
+    Outcome focusMoved(std::string_view control);
     // A text from outside. Accepted, the number is loaded by the path of
     // clicks; refused, a message says why and nothing changes.
     Outcome paste(std::string_view text, TextSource source = TextSource::Clipboard);
@@ -79,6 +85,23 @@ public:
     // hands the focus back as the program's own messages do.
     Outcome openMessage(Message message);
 
+    // The learning aids (aids.h), hidden at start. showAids sets the switch
+    // quietly (at start, from the kept setting); switchAids turns it over
+    // and says so (its key and the menu's row). Hiding them forgets the
+    // last step's marks and the pointed part, and takes the focus off
+    // their controls.
+    Outcome showAids(bool shown);
+    Outcome switchAids();
+    bool aidsShown() const { return Aids_.Shown; }
+    // +1, −1, ·2 or :2 while the aids are shown: the number is set as a
+    // paste of the new value sets it (shown verdicts stay), the changes are
+    // marked and the sentence is announced. A step that cannot be made opens
+    // a message (AidsTitle) that says why, and changes nothing.
+    Outcome step(NumberStep step);
+    // The pointer is on a part of a number word, or a tap chose it (its
+    // name, as PartName writes it; empty: none): its digits are marked.
+    Outcome pointPart(std::string_view part);
+
     bool menuOpen() const { return Menu_.has_value(); }
     int menuActiveRow() const { return Menu_.value_or(-1); }
     const std::optional<Message>& message() const { return Message_; }
@@ -87,7 +110,7 @@ public:
     std::string numberText(CopiedForm form) const;
     const NumberRegister& numberRegister() const { return Register_; }
     const Display& display() const { return Display_; }
-    View view() const { return MakeView(Register_, Display_); }
+    View view() const;
 
     // A bit click and a loaded number by themselves, without the focus
     // rules: the events use them, and the fuzz targets load values so.
@@ -100,6 +123,8 @@ private:
     Outcome menuKey(std::string_view chord);
     Outcome messageKey(std::string_view chord);
     void moveFocus(Outcome& outcome, std::string_view control);
+    void openMessage(Outcome& outcome, Message message);
+    void forgetStep();
 
     NumberRegister Register_;
     Display Display_;
@@ -107,6 +132,7 @@ private:
     std::optional<int> Menu_;        // the open menu's active row
     std::optional<Message> Message_; // the open message
     std::string FocusBeforeMessage_;
+    AidsState Aids_;
 };
 
 } // namespace bitorama

@@ -14,6 +14,7 @@ let arrangedFor = ''; // the viewport it was chosen for
 let arrangedSpare = 0; // the height a compact form is lower than the viewport
 let numberBand = null; // the band's element, made for the first compact arrangement
 const bandControls = []; // [element, the sibling it stood before in GroupBox1]
+const arrangedListeners = []; // told of every arrangement the page takes
 
 function arrange() {
     const root = document.documentElement;
@@ -46,6 +47,7 @@ function arrange() {
         else if (i + 1 < statusPanels.length) panel.style.width = form.statusPanels[i] + 'px';
     });
     keepBand(compact ? next.numberBand : null, next);
+    for (const listener of arrangedListeners) listener(next);
 }
 
 // The number band's controls in an element of their own that sticks to the
@@ -96,6 +98,12 @@ export function fitBand() {
 
 // The arrangement the page shows.
 export const shownArrangement = () => arrangement;
+
+// Calls listener(arrangement) now and whenever the page takes another one.
+export function whenArranged(listener) {
+    arrangedListeners.push(listener);
+    if (arrangement) listener(arrangement);
+}
 
 // Arranges the form for the viewport now and whenever the viewport changes.
 export function arrangeForm(description) {

@@ -88,7 +88,11 @@ export function buildMenu(texts, onChoose) {
         const item = document.createElement('div');
         item.id = row.name;
         item.className = 'menuitem';
-        item.setAttribute('role', 'menuitem');
+        item.setAttribute('role', row.checkable ? 'menuitemcheckbox' : 'menuitem');
+        if (row.checkable) {
+            item.dataset.checkable = '';
+            item.setAttribute('aria-checked', 'false');
+        }
         item.tabIndex = -1;
         const caption = document.createElement('span');
         caption.className = 'caption';

@@ -21,17 +21,25 @@ const named = {
     '+': 'Plus',
     '-': 'Minus',
     '=': 'Equal',
+    '*': 'Asterisk',
+    '/': 'Slash',
     PageUp: 'PageUp',
     PageDown: 'PageDown',
     Backspace: 'Backspace',
     Delete: 'Delete',
 };
 
+// The numeric keypad's four signs have names of their own.
+const keypad = ['NumpadAdd', 'NumpadSubtract', 'NumpadMultiply', 'NumpadDivide'];
+// Keys named by the character they type, whatever key of the layout types it
+// ("/" is Shift+7 on a German keyboard, "*" Shift+8 on an English one).
+const typed = ['+', '-', '*', '/', '='];
+
 function keyName(event) {
+    if (keypad.includes(event.code)) return event.code;
+    if (typed.includes(event.key)) return named[event.key];
     const place = event.code.match(/^(?:Key([A-Z])|Digit([0-9]))$/);
     if (place) return place[1] ?? place[2];
-    if (event.code === 'NumpadAdd') return 'Plus';
-    if (event.code === 'NumpadSubtract') return 'Minus';
     return named[event.key] ?? null;
 }
 

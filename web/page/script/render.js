@@ -3,6 +3,7 @@
 // enabled, accessible name, description), the status panels and the bit
 // columns; the page changes only what differs from the view it showed last.
 
+import { renderAids } from './aids.js';
 import { fitBand } from './arrange.js';
 import { bitButtons, bitShapes, controls, statusPanels } from './controls.js';
 
@@ -37,6 +38,7 @@ export function nextView(view, answered) {
         selector: answered.selector ?? view.selector,
         runOutcome: answered.runOutcome ?? view.runOutcome,
         total: answered.total ?? view.total,
+        aids: answered.aids ?? view.aids,
     };
 }
 
@@ -73,7 +75,7 @@ export function render(view, focus) {
             document.getElementById('RunOutcome').textContent = view.runOutcome;
         view.bits.forEach((bit, n) => {
             const was = s?.bits[n];
-            if (was && bit.fill === was.fill && bit.set === was.set) return;
+            if (was && bit.fill === was.fill && bit.set === was.set && bit.button === was.button) return;
             bitShapes[n].firstChild.style.backgroundColor = bit.fill;
             // What tells set from clear where the fill colours are overridden.
             bitShapes[n].classList.toggle('set', bit.set);
@@ -81,6 +83,7 @@ export function render(view, focus) {
             bitButtons[n].setAttribute('aria-label', bit.button);
             bitButtons[n].title = bit.toolTip;
         });
+        renderAids(view, s);
         shown = view;
     }
     for (const element of enabling) element.disabled = false;

@@ -6,6 +6,7 @@
 // focused button, zooming, the clipboard's keys, closing a tab.
 
 import { addressText, followInAddress } from './address.js';
+import { announce, buildAids, keepAids, keptAids } from './aids.js';
 import { arrangeForm, shownArrangement } from './arrange.js';
 import { pendingCopy, readClipboard, writeClipboard } from './clipboard.js';
 import { buildForm } from './controls.js';
@@ -45,6 +46,8 @@ function apply(answer, key = null) {
     if (outcome.messageClosed) closeMessageBox();
     if (answer.view) view = nextView(view, answer.view);
     render(answer.view ? view : null, outcome.focus);
+    if (outcome.announcement) announce(outcome.announcement, view);
+    if (outcome.aidsShown !== undefined) keepAids(outcome.aidsShown);
     if (outcome.message) showMessage(outcome.message, () => apply(send('closeMessage')));
     if (outcome.menu) {
         if (!menuOpen()) showMenu(...(outcome.menu.atFocus || !menuPointer ? keyboardMenuPlace() : menuPointer));
@@ -127,10 +130,10 @@ function connect() {
     // while no menu holds it.
     document.addEventListener('focusin', (event) => {
         if (!menuOpen() && !messageOpen() && document.getElementById('Form1').contains(event.target))
-            send('focus', event.target.id);
+            apply(send('focus', event.target.id));
     });
     document.addEventListener('focusout', (event) => {
-        if (!event.relatedTarget && !menuOpen() && !messageOpen()) send('focus', '');
+        if (!event.relatedTarget && !menuOpen() && !messageOpen()) apply(send('focus', ''));
     });
     document.addEventListener('copy', (event) => {
         if (messageOpen()) return; // the message text may be copied as it is
@@ -193,11 +196,14 @@ async function start() {
     buildForm(form, pictures);
     arrangeForm(form);
     buildMenu(texts, (name) => apply(send('choose', name)));
+    buildAids(texts, (name) => apply(send('point', name)));
     performance.mark('bitorama-built');
     connect();
     const first = send('start');
     view = first.view;
     render(view, first.outcome.focus);
+    // The learning aids as the last visit left them.
+    if (keptAids()) apply(send('aids', '', '', 1));
     loadFromAddress(true);
     form1().dataset.ready = 'true';
     keepForOffline();
