@@ -247,6 +247,10 @@ Outcome Session::openMenu(bool byKeyboard) {
 }
 
 Outcome Session::chooseMenu(MenuEntry entry) {
+    // A row chosen after its menu closed (a late click, a stale message of
+    // the front end) is too late to act.
+    if (!Menu_)
+        return {};
     Outcome outcome = closeMenu();
     for (const MenuRow& row : NumberMenuRows()) {
         if (row.Entry != entry)

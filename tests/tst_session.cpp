@@ -290,6 +290,16 @@ void TestSession::menuRowsChooseByDistinctLetters() {
     }
     QCOMPARE(MenuActiveAtOpen(true), 0);
     QCOMPARE(MenuActiveAtOpen(false), -1);
+
+    // A row acts only from an open menu, and only once.
+    Session session;
+    session.bitClick(3);
+    QVERIFY(!session.chooseMenu(MenuEntry::CopyDigits).Clipboard);
+    session.openMenu(false);
+    QCOMPARE(session.chooseMenu(MenuEntry::CopyDigits).Clipboard, std::optional<std::string>("8"));
+    QVERIFY(!session.menuOpen());
+    QVERIFY(!session.chooseMenu(MenuEntry::CopyDigits).Clipboard);
+    QVERIFY(!session.chooseMenu(MenuEntry::Paste).ReadClipboard);
 }
 
 // What each control shows comes from the Display: a field changed there

@@ -70,7 +70,8 @@ public:
     Outcome paste(std::string_view text, TextSource source = TextSource::Clipboard);
     Outcome copy(CopiedForm form) const;
     Outcome openMenu(bool byKeyboard);
-    // An entry chosen from the open menu (by click, Enter or its letter).
+    // An entry chosen from the open menu (by click, Enter or its letter);
+    // with no menu open it does nothing.
     Outcome chooseMenu(MenuEntry entry);
     Outcome closeMenu();
     Outcome closeMessage();
