@@ -263,6 +263,22 @@ Outcome Session::chooseMenu(MenuEntry entry) {
     return outcome;
 }
 
+Outcome Session::pointMenu(MenuEntry entry) {
+    if (!Menu_)
+        return {};
+    const auto rows = NumberMenuRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Entry == entry && *Menu_ != static_cast<int>(i)) {
+            Menu_ = static_cast<int>(i);
+            Outcome outcome;
+            outcome.Handled = true;
+            outcome.Menu = MenuOpening{*Menu_, false};
+            return outcome;
+        }
+    }
+    return {};
+}
+
 Outcome Session::closeMenu() {
     Outcome outcome;
     outcome.Handled = true;

@@ -85,10 +85,11 @@ struct Player {
             clipboard = a;
         } else if (step.Verb == "menu") {
             apply(session.openMenu(false));
-        } else if (step.Verb == "choose") {
+        } else if (step.Verb == "choose" || step.Verb == "hover") {
             for (const MenuRow& row : NumberMenuRows()) {
                 if (row.Name == a)
-                    apply(session.chooseMenu(row.Entry));
+                    apply(step.Verb == "choose" ? session.chooseMenu(row.Entry)
+                                                : session.pointMenu(row.Entry));
             }
         } else {
             QFAIL(qPrintable(

@@ -33,6 +33,12 @@ void TForm1::openNumberMenu(const bitorama::MenuOpening& opening, QPoint pointer
             apply(Session_.chooseMenu(
                 bitorama::NumberMenuRows()[static_cast<std::size_t>(row)].Entry));
         });
+        // The session keeps the active row where Qt's own keys and the
+        // pointer put it.
+        connect(NumberMenu_, &TNumberMenu::rowPointed, this, [this](int row) {
+            apply(Session_.pointMenu(
+                bitorama::NumberMenuRows()[static_cast<std::size_t>(row)].Entry));
+        });
         // Closed by Escape, a click beside it or a choice. Qt hides the menu
         // before it triggers the chosen row, so the session learns of the
         // closing only after that: a choice closes the menu itself, and a row

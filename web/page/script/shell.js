@@ -191,7 +191,11 @@ async function start() {
     document.getElementById('Heading').textContent = form.title;
     buildForm(form);
     arrangeForm(form);
-    buildMenu(texts, (name) => apply(send('choose', name)));
+    buildMenu(
+        texts,
+        (name) => apply(send('choose', name)),
+        (name) => apply(send('pointMenu', name)),
+    );
     performance.mark('bitorama-built');
     connect();
     const first = send('start');
