@@ -1,6 +1,6 @@
 #include "form/arrangement.h"
 
-#include "register/group_words.h"
+#include "form/longest_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,25 +63,6 @@ int lineCount(std::string_view text, const Face& face, int width) {
     }
     return lines;
 }
-
-// The longest texts the fitted labels show.
-constexpr std::string_view LongestTotal = "9.223.372.036.854.775.807";
-
-std::string longestGroupPhrase() {
-    std::string phrase = "9";
-    for (std::size_t group = GroupNames.size() - 1; group > 0; --group) {
-        phrase += ' ';
-        phrase += GroupNames[group];
-        phrase += " 999";
-    }
-    return phrase;
-}
-
-// The rule explanations, as the selector writes them into NoteLabel1 and
-// NoteLabel2: the longest line of each, at start and for any divisor.
-constexpr std::string_view LongestNote1 =
-    "die Zahl der letzten beiden Ziffern muss durch 4 teilbar sein oder 00 lauten";
-constexpr std::string_view LongestNote2 = "der Eingabegwert muss größer als Null sein";
 
 // ---- Colours --------------------------------------------------------------
 
@@ -265,7 +246,7 @@ private:
         const int inner = content - 2 * BoxPadding;
         Flow flow(BoxPadding, BoxTitle, inner);
         const Face& mono = face("SumValueLabel");
-        const Box number{textWidth(LongestTotal, mono), lineHeight(mono)};
+        const Box number{textWidth(LongestTextOf("SumValueLabel"), mono), lineHeight(mono)};
         flowPair(flow, {"StaticText2", "SumValueLabel", number}, inner);
         flowPair(flow, {"StaticText1", "PotenzLabel", number}, inner);
         const Box hex{std::min(placed("HEXEdit").Geometry.Width, inner), 30};
@@ -275,7 +256,7 @@ private:
         // The number word on a line of its own, wrapping.
         const Box caption = captionBox("StaticText28");
         // Its lines break only between groups, as the label shows it.
-        const std::string phrase = ShownGroupPhrase(longestGroupPhrase());
+        const std::string_view phrase = LongestTextOf("WordLabel");
         const Face& word = face("WordLabel");
         const Point at = flow.place({inner, 0});
         int wordLeft = at.X + caption.Width + CaptionGap;
@@ -391,11 +372,9 @@ private:
         flow.newLine();
 
         int y = flow.bottom() + LineGap;
-        for (const auto& [name, longest] :
-             {std::pair{std::string_view("NoteLabel1"), LongestNote1},
-              std::pair{std::string_view("NoteLabel2"), LongestNote2}}) {
+        for (const std::string_view name : {"NoteLabel1", "NoteLabel2"}) {
             PlacedControl& note = placed(name);
-            const int lines = lineCount(longest, note.TextFace, inner);
+            const int lines = lineCount(LongestTextOf(name), note.TextFace, inner);
             note.Geometry = {BoxPadding, y, inner, lines * lineHeight(note.TextFace)};
             note.Wraps = true;
             y += note.Geometry.Height + 4;

@@ -274,6 +274,10 @@ Outcome Session::openMenu(bool byKeyboard) {
 }
 
 Outcome Session::chooseMenu(MenuEntry entry) {
+    // A row chosen after its menu closed (a late click, a stale message of
+    // the front end) is too late to act.
+    if (!Menu_)
+        return {};
     Outcome outcome = closeMenu();
     for (const MenuRow& row : NumberMenuRows()) {
         if (row.Entry != entry)
@@ -291,6 +295,22 @@ Outcome Session::chooseMenu(MenuEntry entry) {
         }
     }
     return outcome;
+}
+
+Outcome Session::pointMenu(MenuEntry entry) {
+    if (!Menu_)
+        return {};
+    const auto rows = NumberMenuRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Entry == entry && *Menu_ != static_cast<int>(i)) {
+            Menu_ = static_cast<int>(i);
+            Outcome outcome;
+            outcome.Handled = true;
+            outcome.Menu = MenuOpening{*Menu_, false};
+            return outcome;
+        }
+    }
+    return {};
 }
 
 Outcome Session::closeMenu() {

@@ -5,6 +5,7 @@
 #include "scenario_table.h"
 
 #include "form/form_description.h"
+#include "form/longest_texts.h"
 #include "session/chord.h"
 #include "session/rules.h"
 #include "session/session.h"
@@ -12,6 +13,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <random>
 #include <set>
 
 using namespace bitorama;
@@ -115,10 +119,11 @@ struct Player {
             clipboard = a;
         } else if (step.Verb == "menu") {
             apply(session.openMenu(false));
-        } else if (step.Verb == "choose") {
+        } else if (step.Verb == "choose" || step.Verb == "hover") {
             for (const MenuRow& row : NumberMenuRows()) {
                 if (row.Name == a)
-                    apply(session.chooseMenu(row.Entry));
+                    apply(step.Verb == "choose" ? session.chooseMenu(row.Entry)
+                                                : session.pointMenu(row.Entry));
             }
         } else {
             QFAIL(qPrintable(
@@ -253,6 +258,7 @@ private slots:
     void everyClickActionIsAnswered();
     void menuRowsChooseByDistinctLetters();
     void viewShowsEveryDisplayField();
+    void longestTextsBoundWhatEachControlShows();
     void refusedAddressSaysWhatThePageShows();
 };
 
@@ -378,6 +384,16 @@ void TestSession::menuRowsChooseByDistinctLetters() {
     }
     QCOMPARE(MenuActiveAtOpen(true), 0);
     QCOMPARE(MenuActiveAtOpen(false), -1);
+
+    // A row acts only from an open menu, and only once.
+    Session session;
+    session.bitClick(3);
+    QVERIFY(!session.chooseMenu(MenuEntry::CopyDigits).Clipboard);
+    session.openMenu(false);
+    QCOMPARE(session.chooseMenu(MenuEntry::CopyDigits).Clipboard, std::optional<std::string>("8"));
+    QVERIFY(!session.menuOpen());
+    QVERIFY(!session.chooseMenu(MenuEntry::CopyDigits).Clipboard);
+    QVERIFY(!session.chooseMenu(MenuEntry::Paste).ReadClipboard);
 }
 
 // What each control shows comes from the Display: a field changed there
@@ -413,6 +429,65 @@ void TestSession::viewShowsEveryDisplayField() {
     QVERIFY(after.RunOutcome.starts_with("Teilbar durch 2"));
     QCOMPARE(q(after.TotalDigits), QString("4611686018427387904"));
     QCOMPARE(q(after.Panels[TotalPanel]), QString("4.611.686.018.427.387.904"));
+}
+
+// The longest texts a layout leaves room for: no number or divisor makes a
+// control show more characters, and some number or divisor shows that many.
+void TestSession::longestTextsBoundWhatEachControlShows() {
+    const auto characters = [](std::string_view utf8) {
+        return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    };
+    const auto shown = [](const View& view, const LongestText& entry) -> std::string {
+        if (entry.Panel >= 0)
+            return view.Panels[static_cast<std::size_t>(entry.Panel)];
+        const ControlView* control = view.find(entry.Control);
+        return control != nullptr && control->Text ? *control->Text : std::string();
+    };
+    std::map<std::pair<std::string_view, int>, std::string> longestSeen;
+    const auto look = [&](const View& view, const QString& state) {
+        for (const LongestText& entry : LongestTexts()) {
+            const std::string text = shown(view, entry);
+            QVERIFY2(
+                characters(text) <= characters(entry.Text),
+                qPrintable(q(entry.Control) + QString(" %1 at %2 shows \"%3\", longer than \"%4\"")
+                                                  .arg(entry.Panel)
+                                                  .arg(state, q(text), q(entry.Text))));
+            std::string& longest = longestSeen[{entry.Control, entry.Panel}];
+            if (characters(text) > characters(longest))
+                longest = text;
+        }
+    };
+
+    // Each place's edges, numbers of nines and ones, the largest number's
+    // neighbours with full groups, and a spread of others.
+    std::vector<std::int64_t> numbers = {0, INT64_MAX, 9'199'999'999'999'999'999};
+    for (int k = 0; k < 63; ++k)
+        numbers.insert(numbers.end(), {std::int64_t{1} << k, (std::int64_t{1} << k) - 1});
+    for (std::int64_t p = 1; p <= INT64_MAX / 10; p *= 10)
+        numbers.insert(numbers.end(), {p * 10 - 1, p, p * 10 / 9});
+    std::mt19937_64 random(20261218);
+    for (int i = 0; i < 3000; ++i)
+        numbers.push_back(static_cast<std::int64_t>(random() >> (1 + random() % 63)));
+
+    for (const std::int64_t number : numbers) {
+        Session session;
+        session.paste(std::to_string(number));
+        const QString state = QString::number(number);
+        look(session.view(), state);
+        // After a run the power is written without its dots.
+        session.click("TestAllBitBtn");
+        look(session.view(), state + " after a run");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    Session session;
+    for (int divisor = MinDivisor; divisor <= MaxDivisor; ++divisor) {
+        look(session.view(), QString("divisor %1").arg(divisor));
+        session.click("CtrlUpDown", 1);
+    }
+
+    for (const LongestText& entry : LongestTexts())
+        QCOMPARE(characters(longestSeen[{entry.Control, entry.Panel}]), characters(entry.Text));
 }
 
 void TestSession::refusedAddressSaysWhatThePageShows() {

@@ -214,7 +214,8 @@ void Drive(std::string_view events) {
             answer = Event("menu", {}, {}, what & 1);
             break;
         case 3:
-            answer = Event("choose", PickRow(what));
+            answer = Event(what & 1 ? "choose" : "pointMenu",
+                           PickRow(static_cast<std::uint8_t>(what >> 1)));
             break;
         case 4:
             answer = Event("closeMenu");

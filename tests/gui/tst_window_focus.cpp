@@ -89,6 +89,10 @@ public:
             clickThroughPlatform(Form_.SumValueLabel, Qt::RightButton);
         } else if (step.Verb == "choose") {
             choose(a);
+        } else if (step.Verb == "hover") {
+            QWindow* menu = entryWindow(a);
+            QVERIFY2(menu != nullptr, "no menu open");
+            QTest::mouseMove(menu, entryPlace(a));
         } else {
             QFAIL(qPrintable(QString("unknown step at line %1").arg(step.Line)));
         }
@@ -185,17 +189,28 @@ private:
         QTest::keyClick(window, code, modifiers);
     }
 
-    void choose(const std::string& name) {
+    QWindow* entryWindow(const std::string&) {
         TNumberMenu* menu = Form_.numberMenu();
-        QVERIFY(menu != nullptr);
-        QTRY_VERIFY(menu->isVisible());
-        auto* entry = menu->findChild<QAction*>(q(name));
-        QVERIFY2(entry != nullptr, name.c_str());
+        if (menu == nullptr || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            return nullptr;
+        return menu->windowHandle();
+    }
+
+    QPoint entryPlace(const std::string& name) {
+        TNumberMenu* menu = Form_.numberMenu();
+        auto* entry = menu != nullptr ? menu->findChild<QAction*>(q(name)) : nullptr;
+        return entry != nullptr ? menu->actionGeometry(entry).center() : QPoint(-1, -1);
+    }
+
+    void choose(const std::string& name) {
+        QWindow* menu = entryWindow(name);
+        QVERIFY2(menu != nullptr, "no menu open");
+        const QPoint at = entryPlace(name);
+        QVERIFY2(at.x() >= 0, name.c_str());
         // Moved onto first: a release that no move led to is taken for a
         // stray one.
-        const QPoint at = menu->actionGeometry(entry).center();
-        QTest::mouseMove(menu->windowHandle(), at);
-        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
     }
 
     QString shownVerdicts() const {

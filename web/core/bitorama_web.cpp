@@ -65,10 +65,11 @@ bitorama::Outcome outcomeOf(std::string_view kind, std::string_view name, std::s
         return session->copy(static_cast<CopiedForm>(arg));
     if (kind == "menu")
         return session->openMenu(arg != 0);
-    if (kind == "choose") {
+    if (kind == "choose" || kind == "pointMenu") {
         for (const MenuRow& row : NumberMenuRows()) {
             if (row.Name == name)
-                return session->chooseMenu(row.Entry);
+                return kind == "choose" ? session->chooseMenu(row.Entry)
+                                        : session->pointMenu(row.Entry);
         }
         return {};
     }

@@ -212,6 +212,11 @@ async function play(page, step) {
             await page.mouse.click(x, y);
             return;
         }
+        case 'hover': {
+            const { x, y } = await clickPoint(page, a);
+            await page.mouse.move(x, y);
+            return;
+        }
     }
     assert.fail(`line ${step.line}: unknown step ${step.verb}`);
 }

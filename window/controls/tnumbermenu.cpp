@@ -28,6 +28,12 @@ TNumberMenu::TNumberMenu(QWidget* parent) : QMenu(parent) {
                 [this, index = static_cast<int>(i)] { emit rowChosen(index); });
         Entries_.push_back(action);
     }
+    // The pointer or a key made a row the active one.
+    connect(this, &QMenu::hovered, this, [this](QAction* action) {
+        const auto at = std::find(Entries_.begin(), Entries_.end(), action);
+        if (at != Entries_.end())
+            emit rowPointed(static_cast<int>(at - Entries_.begin()));
+    });
 }
 
 QAction* TNumberMenu::entry(int row) const {

@@ -21,6 +21,7 @@ public:
 
 signals:
     void rowChosen(int row);
+    void rowPointed(int row);
 
 private:
     std::vector<QAction*> Entries_;

@@ -33,13 +33,24 @@ void TForm1::openNumberMenu(const bitorama::MenuOpening& opening, QPoint pointer
             apply(Session_.chooseMenu(
                 bitorama::NumberMenuRows()[static_cast<std::size_t>(row)].Entry));
         });
-        // Closed by Escape, a click beside it or a choice: the session
-        // learns it before the choice.
-        connect(NumberMenu_, &QMenu::aboutToHide, this, [this] {
-            MenuClosing_ = true;
-            apply(Session_.closeMenu());
-            MenuClosing_ = false;
+        // The session keeps the active row where Qt's own keys and the
+        // pointer put it.
+        connect(NumberMenu_, &TNumberMenu::rowPointed, this, [this](int row) {
+            apply(Session_.pointMenu(
+                bitorama::NumberMenuRows()[static_cast<std::size_t>(row)].Entry));
         });
+        // Closed by Escape, a click beside it or a choice. Qt hides the menu
+        // before it triggers the chosen row, so the session learns of the
+        // closing only after that: a choice closes the menu itself, and a row
+        // that came after the closing would be refused.
+        connect(
+            NumberMenu_, &QMenu::aboutToHide, this,
+            [this] {
+                MenuClosing_ = true;
+                apply(Session_.closeMenu());
+                MenuClosing_ = false;
+            },
+            Qt::QueuedConnection);
     }
     if (!NumberMenu_->isVisible()) {
         keepLightLook(); // a palette set since without notice to the window

@@ -4,12 +4,12 @@
 #include "tform1.h"
 
 #include "form_fit.h"
+#include "form_qt.h"
 #include "tformscroller.h"
 #include "tstatusbar.h"
 #include "window_placement.h"
 
-#include "register/group_words.h"
-#include "register/number_texts.h"
+#include "form/longest_texts.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -17,8 +17,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cstdint>
-#include <limits>
 #include <optional>
 
 // Where a face other than the designed one stands in, the static texts grow
@@ -37,15 +35,11 @@ void TForm1::fitStaticTexts() {
 
     if (bitorama::DesignedFaceInstalled(StatusBar1->font()))
         return;
-    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
     QStringList longest;
-    for (int i = 0; i < StatusBar1->panelCount(); ++i)
-        longest.append(StatusBar1->panelText(i));
-    for (int panel : bitorama::TriadPanels)
-        longest[panel] = text(bitorama::PlainDecimalText(999));
-    longest[bitorama::TotalPanel] =
-        text(bitorama::GroupedDecimalText(std::numeric_limits<std::int64_t>::max()));
-    longest[bitorama::LastPowerPanel] = text(bitorama::PlainDecimalText(std::int64_t{1} << 62));
+    for (int i = 0; i < StatusBar1->panelCount(); ++i) {
+        const std::string_view text = bitorama::LongestTextOf("StatusBar1", i);
+        longest.append(text.empty() ? StatusBar1->panelText(i) : bitorama::TextOf(text));
+    }
     StatusBar1->fitFontToTexts(longest);
 }
 

@@ -76,8 +76,12 @@ public:
     Outcome paste(std::string_view text, TextSource source = TextSource::Clipboard);
     Outcome copy(CopiedForm form) const;
     Outcome openMenu(bool byKeyboard);
-    // An entry chosen from the open menu (by click, Enter or its letter).
+    // An entry chosen from the open menu (by click, Enter or its letter);
+    // with no menu open it does nothing.
     Outcome chooseMenu(MenuEntry entry);
+    // The pointer rests on the open menu's row: it becomes the active one,
+    // and the keys go on from there.
+    Outcome pointMenu(MenuEntry entry);
     Outcome closeMenu();
     Outcome closeMessage();
     // A message of the front end's own (a browser that refuses to close the

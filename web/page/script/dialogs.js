@@ -67,8 +67,9 @@ export function closeMessageBox() {
     dialog.remove();
 }
 
-// The menu's rows as the core has them; onChoose(name) for a click on one.
-export function buildMenu(texts, onChoose) {
+// The menu's rows as the core has them; onChoose(name) for a click on one,
+// onPoint(name) when the pointer comes onto one.
+export function buildMenu(texts, onChoose, onPoint) {
     okCaption = texts.messageOk;
     menu = document.createElement('div');
     menu.id = 'NumberMenu';
@@ -104,6 +105,9 @@ export function buildMenu(texts, onChoose) {
         item.setAttribute('aria-keyshortcuts', row.keys ? row.keys.replace('Strg', 'Control') : letter);
         item.append(caption, keys);
         item.addEventListener('click', () => onChoose(row.name));
+        item.addEventListener('pointerenter', (event) => {
+            if (event.pointerType === 'mouse') onPoint(row.name);
+        });
         menu.append(item);
     }
     document.body.append(menu);

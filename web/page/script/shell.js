@@ -195,7 +195,11 @@ async function start() {
     document.getElementById('Heading').textContent = form.title;
     buildForm(form, pictures);
     arrangeForm(form);
-    buildMenu(texts, (name) => apply(send('choose', name)));
+    buildMenu(
+        texts,
+        (name) => apply(send('choose', name)),
+        (name) => apply(send('pointMenu', name)),
+    );
     buildAids(texts, (name) => apply(send('point', name)));
     performance.mark('bitorama-built');
     connect();
