@@ -218,10 +218,12 @@ const form1 = () => document.getElementById('Form1');
 
 // The site registers its service worker, which keeps the build for use
 // without a network; the single file, which may open from file://, has no
-// manifest and needs none.
+// manifest and needs none. Not before the first number is on screen: the
+// worker's first install would share the task that paints it.
 function keepForOffline() {
     if (!('serviceWorker' in navigator) || !document.querySelector('link[rel="manifest"]')) return;
-    navigator.serviceWorker.register('sw.js').catch(() => {}); // the page works on without it
+    const register = () => navigator.serviceWorker.register('sw.js').catch(() => {}); // the page works on without it
+    requestAnimationFrame(() => setTimeout(register, 0));
 }
 
 window.bitoramaPage = {
