@@ -10,21 +10,29 @@
 // chain may put the focus on "Schließen", not even for a moment: a screen
 // reader would announce it, and the next Enter would close the window.
 
+#include "aids_setting.h"
 #include "scenario_table.h"
+#include "taidssection.h"
+#include "tbitrow.h"
 #include "tform1.h"
 #include "tnumbermenu.h"
+#include "ttextmarks.h"
 #include "tupdown.h"
 #include "window_test_support.h"
 
 #include "form/form_description.h"
+#include "session/aids.h"
 #include "session/chord.h"
 #include "session/rules.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -43,9 +51,47 @@ QString focusName() {
     return focused != nullptr ? focused->objectName() : QStringLiteral("none");
 }
 
+// A refused paste's or a refused step's message.
 QMessageBox* openMessage(TForm1& form) {
-    auto* box = form.findChild<QMessageBox*>(q(std::string(bitorama::PasteMessageName)));
-    return box != nullptr && box->isVisible() ? box : nullptr;
+    for (auto* box : form.findChildren<QMessageBox*>()) {
+        if (box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// What the window told assistive technology to say in a step: Qt 6.8
+// announces it; before, it is the new name of the label of the aids'
+// sentence (which the offscreen platform, having no accessibility bridge,
+// sends nowhere: the name the label has is read instead).
+QStringList Announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void noteAnnouncement(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Announcement)
+        Announced.append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+}
+#endif
+
+QString lastAnnounced(TForm1& form) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Q_UNUSED(form);
+    return Announced.isEmpty() ? QStringLiteral("none") : Announced.last();
+#else
+    const TAidsSection* aids = form.aidsSection();
+    QAccessibleInterface* sentence =
+        aids != nullptr ? QAccessible::queryAccessibleInterface(aids->sentence()) : nullptr;
+    const QString name = sentence != nullptr ? sentence->text(QAccessible::Name) : QString();
+    return name.isEmpty() ? QStringLiteral("none") : name;
+#endif
+}
+
+// The marked characters of a control's text, "none" where none are.
+QString marksOf(TForm1& form, const QString& control, bool changed) {
+    auto* marks = form.findChild<TTextMarks*>(control + "Marks");
+    if (marks == nullptr)
+        return QStringLiteral("none");
+    const QString shown = marks->bracketed(changed ? marks->changed() : marks->pointed());
+    return shown.isEmpty() || !marks->isVisible() ? QStringLiteral("none") : shown;
 }
 
 // A point of the widget in its window's coordinates, for the platform's
@@ -93,6 +139,15 @@ public:
             QWindow* menu = entryWindow(a);
             QVERIFY2(menu != nullptr, "no menu open");
             QTest::mouseMove(menu, entryPlace(a));
+        } else if (step.Verb == "point") {
+            // The pointer moved onto the part, or off every part onto the total.
+            QWidget* target = a == "none" ? Form_.SumValueLabel : named(a);
+            QVERIFY2(target != nullptr, a.c_str());
+            // From the window's corner, as a pointer comes from somewhere.
+            QTest::mouseMove(Form_.windowHandle(), QPoint(1, 1));
+            QTest::mouseMove(Form_.windowHandle(), inWindow(target));
+        } else if (step.Verb == "setting") {
+            QFAIL("a setting is the first step of a row only");
         } else {
             QFAIL(qPrintable(QString("unknown step at line %1").arg(step.Line)));
         }
@@ -149,6 +204,40 @@ public:
                 want);
         if (what == "open" || what == "closed")
             return holds([this] { return Form_.isVisible() ? "open" : "closed"; }, q(what));
+        return checkAids(what, want, holds);
+    }
+
+    template <typename Holds>
+    QString checkAids(const std::string& what, const QString& want, const Holds& holds) {
+        const QString which = want.section(' ', 0, 0);
+        const QString rest = want.section(' ', 1);
+        if (what == "aids")
+            return holds([this] { return aidsState(); }, want);
+        if (what == "sentence")
+            return holds(
+                [this] {
+                    const TAidsSection* aids = Form_.aidsSection();
+                    const QString text =
+                        aids != nullptr && aids->isVisible() ? aids->sentence()->text() : QString();
+                    return text.isEmpty() ? QStringLiteral("none") : text;
+                },
+                want);
+        if (what == "announced")
+            return holds([this] { return lastAnnounced(Form_); }, want);
+        if (what == "changed" && which == "bits")
+            return holds([this] { return changedBits(); }, rest);
+        if (what == "changed" && which == "total")
+            return holds([this] { return marksOf(Form_, "SumValueLabel", true); }, rest);
+        if (what == "changed" && which == "hex")
+            return holds([this] { return marksOf(Form_, "HEXEdit", true); }, rest);
+        if (what == "pointed" && which == "total")
+            return holds([this] { return marksOf(Form_, "SumValueLabel", false); }, rest);
+        if (what == "pointed" && which == "panels")
+            return holds([this] { return pointedPanels(); }, rest);
+        if (what == "group" && which == "parts")
+            return holds([this] { return partLabels("GroupPart"); }, rest);
+        if (what == "spelled" && which == "parts")
+            return holds([this] { return partLabels("SpelledPart"); }, rest);
         return "unknown check";
     }
 
@@ -213,6 +302,57 @@ private:
         QTest::mouseClick(menu, Qt::LeftButton, {}, at);
     }
 
+    // The section shown and the menu's row checked, or neither.
+    QString aidsState() const {
+        const TAidsSection* aids = Form_.aidsSection();
+        const bool shown = aids != nullptr && aids->isVisible();
+        const TNumberMenu* menu = Form_.numberMenu();
+        if (menu != nullptr) {
+            const QAction* row = menu->findChild<QAction*>("LearningAidsAction");
+            if (row == nullptr || row->isChecked() != shown)
+                return QStringLiteral("the menu's row unlike the section");
+        }
+        return shown ? QStringLiteral("on") : QStringLiteral("off");
+    }
+
+    // The bits framed on the row; each one's accessible name says so too.
+    QString changedBits() const {
+        QStringList bits;
+        for (int n = 0; n < bitorama::BitCount; ++n) {
+            const bool named = Form_.BitRow->button(n)->accessibleName().endsWith(
+                q(std::string(bitorama::ChangedSuffix)));
+            if (Form_.BitRow->changed(n) != named)
+                return QString("bit %1 marked unlike its name").arg(n);
+            if (named)
+                bits.append(QString::number(n));
+        }
+        return bits.isEmpty() ? QStringLiteral("none") : bits.join(' ');
+    }
+
+    QString pointedPanels() const {
+        QStringList panels;
+        for (int i = 0; i < bitorama::StatusPanelCount; ++i) {
+            auto* marks = Form_.findChild<TTextMarks*>(QString("Panel%1Marks").arg(i));
+            if (marks != nullptr && marks->isVisible() && marks->pointed() != 0)
+                panels.append(QString::number(i));
+        }
+        return panels.isEmpty() ? QStringLiteral("none") : panels.join(' ');
+    }
+
+    // The parts of a word as the section shows them, their captions' first
+    // lines (a note on a number spoken ones first follows below).
+    QString partLabels(const QString& prefix) const {
+        QStringList labels;
+        const TAidsSection* aids = Form_.aidsSection();
+        if (aids == nullptr || !aids->isVisible())
+            return QStringLiteral("none");
+        for (QWidget* control : aids->controls()) {
+            if (control->objectName().startsWith(prefix))
+                labels.append(static_cast<QPushButton*>(control)->text().section('\n', 0, 0));
+        }
+        return labels.join(" | ");
+    }
+
     QString shownVerdicts() const {
         std::vector<std::string> shown;
         for (int k = bitorama::FirstVerdictText; k <= bitorama::LastVerdictText; ++k) {
@@ -247,9 +387,25 @@ class TestWindowFocus : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void scenarioTable_data();
     void scenarioTable();
+
+private:
+    QTemporaryDir Settings_;
 };
+
+// The kept switch of the aids goes to a folder of this test's own, never to
+// the user's.
+void TestWindowFocus::initTestCase() {
+    QVERIFY(Settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings_.path());
+    QCoreApplication::setOrganizationName("Bitorama-Test");
+    QCoreApplication::setApplicationName("tst_window_focus");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::installUpdateHandler(noteAnnouncement);
+#endif
+}
 
 void TestWindowFocus::scenarioTable_data() {
     QTest::addColumn<int>("index");
@@ -268,12 +424,20 @@ void TestWindowFocus::scenarioTable() {
 
     QList<QWidget*> reached; // outlives the form, whose deletion moves the focus
     QGuiApplication::clipboard()->clear();
+    QSettings().clear();
     TForm1 form;
+    bitorama::RememberAids(form);
+    // The kept setting, as the program starts with it.
+    auto steps = scenario.Steps;
+    if (!steps.empty() && steps.front().Verb == "setting") {
+        form.showAids(steps.front().Argument == "aids on");
+        steps.erase(steps.begin());
+    }
     showAndActivate(form);
     connect(qApp, &QApplication::focusChanged, &form,
             [&reached](QWidget*, QWidget* now) { reached.append(now); });
     Run run(form);
-    for (const scenarios::Step& step : scenario.Steps) {
+    for (const scenarios::Step& step : steps) {
         const QString where =
             QString("line %1: %2 %3").arg(step.Line).arg(q(step.Verb), q(step.Argument));
         if (step.Verb == "=>") {
@@ -282,6 +446,7 @@ void TestWindowFocus::scenarioTable() {
             continue;
         }
         reached.clear();
+        Announced.clear();
         run.step(step);
         if (QTest::currentTestFailed())
             return;

@@ -117,9 +117,21 @@ inline std::pair<Qt::Key, Qt::KeyboardModifiers> qtKeyOf(const bitorama::Chord& 
         {"Equal", Qt::Key_Equal},       {"PageUp", Qt::Key_PageUp},
         {"PageDown", Qt::Key_PageDown}, {"Backspace", Qt::Key_Backspace},
         {"Delete", Qt::Key_Delete},     {"Tab", Qt::Key_Tab},
+        {"Asterisk", Qt::Key_Asterisk}, {"Slash", Qt::Key_Slash},
     };
     if (chord.Key == "Tab" && chord.Shift)
         return {Qt::Key_Backtab, modifiers};
+    // The numeric keypad's keys are the main keyboard's, from the keypad.
+    static const std::pair<std::string_view, Qt::Key> keypad[] = {
+        {"NumpadAdd", Qt::Key_Plus},
+        {"NumpadSubtract", Qt::Key_Minus},
+        {"NumpadMultiply", Qt::Key_Asterisk},
+        {"NumpadDivide", Qt::Key_Slash},
+    };
+    for (const auto& [name, key] : keypad) {
+        if (chord.Key == name)
+            return {key, modifiers | Qt::KeypadModifier};
+    }
     for (const auto& [name, key] : named) {
         if (chord.Key == name)
             return {key, modifiers};

@@ -117,15 +117,37 @@ void TBitRow::showState(int position, const QColor& fill, const QString& buttonN
     button(position)->setAccessibleName(buttonName);
 }
 
-// The indicators' circles; then each label's text written from the top
-// left of its rectangle, its baseline one ascent below the top, and clipped
-// to the rectangle, as a plain-text label draws itself: all bases, then all
-// exponents.
+void TBitRow::setChanged(int position, bool changed) {
+    bool& mark = Changed_[static_cast<std::size_t>(position)];
+    if (mark == changed)
+        return;
+    mark = changed;
+    update(changeMarkRect(position));
+}
+
+QRect TBitRow::changeMarkRect(int position) const {
+    // Three pixels round the button: a pixel of the face, then the frame.
+    constexpr int Out = 3;
+    return button(position)->geometry().adjusted(-Out, -Out, Out, Out);
+}
+
+// The indicators' circles; the frames of changed positions; then each label's text written from the
+// top left of its rectangle, its baseline one ascent below the top, and clipped to the rectangle,
+// as a plain-text label draws itself: all bases, then all exponents.
 void TBitRow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const TBitShape* shape : Shapes_) {
         if (event->region().intersects(shape->circleRect()))
             shape->paint(painter);
+    }
+    for (int n = 0; n < Count; ++n) {
+        const QRect mark = changeMarkRect(n);
+        if (!Changed_[static_cast<std::size_t>(n)] || !event->region().intersects(mark))
+            continue;
+        // The outer two pixels of the rectangle.
+        painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(mark).adjusted(1, 1, -1, -1));
     }
     painter.setPen(LabelColour_);
     qreal ascent = 0;

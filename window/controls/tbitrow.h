@@ -62,6 +62,14 @@ public:
     void showState(int position, const QColor& fill, const QString& buttonName,
                    const QString& shapeName);
 
+    // Marks the position as changed by the last step of the learning aids,
+    // or takes the mark away: a black frame around its button, seen in any
+    // colours and without telling colours apart.
+    void setChanged(int position, bool changed);
+    bool changed(int position) const { return Changed_[static_cast<std::size_t>(position)]; }
+    // The frame of a changed position, in the row's coordinates.
+    QRect changeMarkRect(int position) const;
+
 signals:
     // The bit button of this position was clicked.
     void bitClicked(int position);
@@ -76,4 +84,5 @@ private:
     QFont ExponentFont_;
     QColor LabelColour_;
     std::array<QRect, PowerLabelCount> PowerLabels_{};
+    std::array<bool, Count> Changed_{};
 };

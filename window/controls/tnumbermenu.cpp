@@ -18,6 +18,8 @@ TNumberMenu::TNumberMenu(QWidget* parent) : QMenu(parent) {
             addSeparator();
         QAction* action = addAction(bitorama::TextOf(row.Caption));
         action->setObjectName(bitorama::TextOf(row.Name));
+        // A switch shows its state by a check mark; the window sets it.
+        action->setCheckable(row.Checkable);
         // The window's own keys do the work; here they are only shown.
         if (!row.Chord.empty()) {
             action->setShortcut(

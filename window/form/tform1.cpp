@@ -6,6 +6,7 @@
 #include "form_qt.h"
 #include "key_chord.h"
 #include "light_palette.h"
+#include "taidssection.h"
 #include "tbitrow.h"
 #include "tbitshape.h"
 #include "tnumbermenu.h"
@@ -13,6 +14,7 @@
 #include "tupdown.h"
 #include "window_placement.h"
 
+#include "session/aids.h"
 #include "session/rules.h"
 
 #include <QApplication>
@@ -70,8 +72,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             OKBtn->setDefault(button == nullptr || button == OKBtn || button->window() != this);
             // Moved by Tab, a click or the window's activation: the session
             // follows.
+            // Onto a part of a number word or off it, the marks follow.
             if (now == nullptr || now->window() == this)
-                Session_.focusMoved(focusedName());
+                apply(Session_.focusMoved(focusedName()));
         });
 
     setTabChain();
@@ -196,6 +199,15 @@ QWidget* TForm1::widgetNamed(std::string_view name) const {
         return BitRow->button(position);
     if (name == bitorama::MessageOkName)
         return Message_ != nullptr ? Message_->button(QMessageBox::Ok) : nullptr;
+    if (bitorama::IsAidsControl(name)) {
+        if (Aids_ == nullptr)
+            return nullptr;
+        for (QWidget* control : Aids_->controls()) {
+            if (control->objectName() == bitorama::TextOf(name))
+                return control;
+        }
+        return nullptr;
+    }
     const auto found = Named_.find(name);
     return found != Named_.end() ? found->second : nullptr;
 }
@@ -215,7 +227,8 @@ std::string TForm1::focusedName() const {
 bool TForm1::takesKey(QKeyEvent* event) const {
     const std::string chord = bitorama::ChordOf(*event);
     const bitorama::KeyBinding* binding =
-        chord.empty() ? nullptr : bitorama::FindKeyBinding(chord, focusedName());
+        chord.empty() ? nullptr
+                      : bitorama::FindKeyBinding(chord, focusedName(), Session_.aidsShown());
     return binding != nullptr && !binding->Native;
 }
 
@@ -224,7 +237,8 @@ bool TForm1::sessionKey(QKeyEvent* event) {
     if (chord.empty())
         return false;
     const std::string focused = focusedName();
-    const bitorama::KeyBinding* binding = bitorama::FindKeyBinding(chord, focused);
+    const bitorama::KeyBinding* binding =
+        bitorama::FindKeyBinding(chord, focused, Session_.aidsShown());
     if (binding != nullptr && binding->Native)
         return false;
     const bitorama::Outcome outcome = Session_.key(chord, focused);

@@ -34,6 +34,8 @@
 #include <vector>
 
 class QFrame;
+class TAidsSection;
+class TTextMarks;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -69,6 +71,15 @@ public:
 
     // Where the controls stand now.
     const bitorama::Arrangement& arrangement() const;
+
+    // The learning aids: shown below the form, in either arrangement, the
+    // window growing by their section. showAids sets them quietly, as the
+    // setting kept from the last run does at start; the user's switch (its
+    // key, the number menu's row) is reported by aidsSwitched. The section
+    // and the marks are built when first shown; nullptr until then.
+    void showAids(bool shown);
+    bool aidsShown() const { return Session_.aidsShown(); }
+    TAidsSection* aidsSection() const { return Aids_; }
 
     const bitorama::NumberRegister& numberRegister() const { return Session_.numberRegister(); }
     const bitorama::Display& display() const { return Session_.display(); }
@@ -129,6 +140,7 @@ public:
 
 signals:
     void zoomChanged(int percent);
+    void aidsSwitched(bool shown);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -151,6 +163,7 @@ private:
     // Chooses the arrangement for the room and the zoom and places the
     // controls by it where it differs from the one they stand in.
     void arrangeForRoom();
+    void chooseArrangementForRoom();
     void applyArrangement(const bitorama::Arrangement& arrangement);
     // Arranged anew for another screen or zoom, the window resized to it and
     // kept inside the available area.
@@ -160,6 +173,15 @@ private:
     QSize arrangedClientSize() const;
     int arrangedStatusBarHeight() const;
     void setTabChain();
+    // The aids' section and marks, built when first shown; their part of
+    // the View rendered; the section placed below the form's controls, the
+    // form's panel grown by it.
+    void createAids();
+    void renderAids(const bitorama::View& view, const bitorama::View* shown);
+    void renderAidsSwitch();
+    void placeAids();
+    int aidsHeightFor(const bitorama::Arrangement& arrangement) const;
+    void chainAids();
 
     // The widget of a name the session uses: a control of the form, a bit
     // button, the open message's button, the window itself; nullptr for
@@ -213,6 +235,12 @@ private:
     // What Ctrl + the wheel has turned short of a whole notch (in eighths
     // of a degree): a touchpad sends a notch in many small parts.
     int WheelRest_ = 0;
+    TAidsSection* Aids_ = nullptr;
+    TTextMarks* TotalMarks_ = nullptr;
+    TTextMarks* HexMarks_ = nullptr;
+    std::vector<TTextMarks*> PanelMarks_;
+    // How much taller the form is for the aids' section.
+    int AidsExtra_ = 0;
     QMetaObject::Connection ScreenGeometry_;
     bool ScreenFollowed_ = false;
 };

@@ -88,8 +88,8 @@ const bitorama::Arrangement& TForm1::arrangement() const {
 
 QSize TForm1::arrangedClientSize() const {
     if (!Arranged_)
-        return bitorama::DesignedClientSize;
-    return {Arranged_->ClientSize.Width, Arranged_->ClientSize.Height};
+        return bitorama::DesignedClientSize + QSize(0, AidsExtra_);
+    return {Arranged_->ClientSize.Width, Arranged_->ClientSize.Height + AidsExtra_};
 }
 
 int TForm1::arrangedStatusBarHeight() const {
@@ -106,7 +106,13 @@ QSize TForm1::clientRoom() const {
     return bitorama::ClientRoom(screen()->availableGeometry(), frame, bitorama::ScaleOf(*screen()));
 }
 
+// The aids' section, while shown, goes below the arrangement chosen.
 void TForm1::arrangeForRoom() {
+    chooseArrangementForRoom();
+    placeAids();
+}
+
+void TForm1::chooseArrangementForRoom() {
     if (QWindow* window = windowHandle(); window != nullptr && !ScreenFollowed_) {
         ScreenFollowed_ = true;
         connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
@@ -118,8 +124,19 @@ void TForm1::arrangeForRoom() {
     const QSize room = clientRoom();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // Where no arrangement fits the room, the one that leaves least to scroll.
-    bitorama::Arrangement chosen = bitorama::ChooseArrangement(
-        {room.width(), room.height()}, Zoom_, extent, bitorama::WhenTooTall::LeastTall);
+    // The aids' section below the form leaves the form that much less room;
+    // in the compact arrangement, narrower, it may need more.
+    const auto choose = [&](int aids) {
+        return bitorama::ChooseArrangement({room.width(), room.height() - aids}, Zoom_, extent,
+                                           bitorama::WhenTooTall::LeastTall);
+    };
+    const int aids =
+        aidsHeightFor(bitorama::ScaledArrangement(bitorama::DescribedArrangement(), Zoom_));
+    bitorama::Arrangement chosen = choose(aids);
+    if (chosen.Kind == bitorama::ArrangementKind::Compact) {
+        if (const int compact = aidsHeightFor(chosen); compact > aids)
+            chosen = choose(compact);
+    }
     if (Zoom_ == 100 && chosen.Kind == bitorama::ArrangementKind::Described) {
         // As built.
         if (Arranged_) {

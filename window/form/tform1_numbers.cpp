@@ -29,6 +29,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 void TForm1::openNumberMenu(const bitorama::MenuOpening& opening, QPoint pointer) {
     if (NumberMenu_ == nullptr) {
         NumberMenu_ = new TNumberMenu(this);
+        renderAidsSwitch();
         connect(NumberMenu_, &TNumberMenu::rowChosen, this, [this](int row) {
             apply(Session_.chooseMenu(
                 bitorama::NumberMenuRows()[static_cast<std::size_t>(row)].Entry));

@@ -6,6 +6,7 @@
 #include "tform1.h"
 
 #include "form_qt.h"
+#include "taidssection.h"
 #include "tbitrow.h"
 #include "tnumbermenu.h"
 #include "tstatusbar.h"
@@ -85,9 +86,13 @@ void TForm1::render(std::string_view focus) {
                               textOf(bit.ShapeName));
         if (before == nullptr || before->ToolTip != bit.ToolTip)
             BitRow->button(position)->setToolTip(textOf(bit.ToolTip));
+        if (before == nullptr || before->Changed != bit.Changed)
+            BitRow->setChanged(position, bit.Changed);
     }
     if (shown == nullptr || view.SelectorPosition != shown->SelectorPosition)
         CtrlUpDown->setPosition(view.SelectorPosition);
+    if (shown == nullptr || view.Aids != shown->Aids)
+        renderAids(view, shown);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Before Qt 6.8, which announces the verdicts of a run once, they are
     // the description of the control the focus goes to after every run.
@@ -135,12 +140,28 @@ void TForm1::apply(const bitorama::Outcome& outcome, QPoint pointer) {
     else
         focusOn(outcome.Focus);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // A screen reader hears the verdicts once, as one sentence, after a run.
+    // A screen reader hears the verdicts once, as one sentence, after a run;
+    // the sentence of a step; the aids switched on or off.
     if (!outcome.Announcement.empty()) {
         QAccessibleAnnouncementEvent announcement(this, textOf(outcome.Announcement));
         QAccessible::updateAccessibility(&announcement);
     }
+#else
+    // Before Qt 6.8 what the aids say (a step's sentence, the switch) is
+    // told as a change of the name of the label of the sentence, even where
+    // the same sentence comes again; the label names its text again when
+    // the sentence changes.
+    if (!outcome.Announcement.empty() && Aids_ != nullptr) {
+        QLabel* sentence = Aids_->sentence();
+        const QString said = textOf(outcome.Announcement);
+        if (sentence->accessibleName() != said)
+            sentence->setAccessibleName(said);
+        QAccessibleEvent changed(sentence, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 #endif
+    if (outcome.AidsShown)
+        emit aidsSwitched(*outcome.AidsShown);
     if (outcome.MenuClosed && NumberMenu_ != nullptr && NumberMenu_->isVisible() && !MenuClosing_)
         NumberMenu_->close();
     if (outcome.Menu)

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "aids_setting.h"
 #include "command_line.h"
 #include "qt_texts.h"
 #include "startup.h"
@@ -22,6 +23,7 @@ int RunProgram(int& argc, char* argv[]) {
     DisplayOpened();
     TForm1 Form1;
     RememberZoom(Form1);
+    RememberAids(Form1);
     SetWindowIconAfterFirstFrame(Form1);
     Form1.show();
     return app.exec();

@@ -1,7 +1,8 @@
 #pragma once
 // The window's zoom level kept for the next start, in the user's settings
 // of the application (QSettings, under the organisation and application
-// names the program gives itself): the one setting the program keeps.
+// names the program gives itself), as it keeps whether the learning aids are
+// shown (aids_setting.h).
 
 class TForm1;
 
