@@ -167,6 +167,8 @@ private slots:
     void everyClickActionIsAnswered();
     void menuRowsChooseByDistinctLetters();
     void viewShowsEveryDisplayField();
+    void runRevealsItsVerdicts_data();
+    void runRevealsItsVerdicts();
     void refusedAddressSaysWhatThePageShows();
 };
 
@@ -325,6 +327,38 @@ void TestSession::viewShowsEveryDisplayField() {
     QVERIFY(after.RunOutcome.starts_with("Teilbar durch 2"));
     QCOMPARE(q(after.TotalDigits), QString("4611686018427387904"));
     QCOMPARE(q(after.Panels[TotalPanel]), QString("4.611.686.018.427.387.904"));
+}
+
+// A run, however started, names the verdicts it shows to be brought into
+// view, and only those; nothing else asks for scrolling.
+void TestSession::runRevealsItsVerdicts_data() {
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("click Alle") << "click TestAllBitBtn" << 9;
+    QTest::newRow("Alt+A") << "key Alt+A" << 9;
+    QTest::newRow("click OK") << "click OKBtn" << 1;
+    QTest::newRow("Enter on OK") << "key Enter OKBtn" << 1;
+    QTest::newRow("a bit") << "click BitButton3" << 0;
+    QTest::newRow("the divisor's arrow") << "click CtrlUpDown" << 0;
+}
+
+void TestSession::runRevealsItsVerdicts() {
+    QFETCH(QString, event);
+    QFETCH(int, shown);
+    Session session;
+    session.click("BitButton2");
+    const QStringList parts = event.split(' ');
+    const std::string name = parts[1].toStdString();
+    const Outcome outcome = parts[0] == "click" ? session.click(name, 1)
+                                                : session.key(name, parts.value(2).toStdString());
+    std::vector<std::string> visible;
+    for (const ControlView& control : session.view().Controls) {
+        const Control* row = FindControl(control.Name);
+        if (control.Visible && row->Caption.find("teilbar durch") != std::string_view::npos)
+            visible.emplace_back(control.Name);
+    }
+    QCOMPARE(outcome.Reveal.size(), std::size_t(shown));
+    QVERIFY(outcome.Reveal == visible);
 }
 
 void TestSession::refusedAddressSaysWhatThePageShows() {

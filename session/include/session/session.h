@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bitorama {
 
@@ -50,6 +51,11 @@ struct Outcome {
     bool ViewChanged = false; // view() shows something else now
     // Said once by a screen reader: the verdicts of the run just made.
     std::string Announcement{};
+    // The controls a front end brings into view together, scrolling as
+    // little as it can: the verdicts a run has just shown. Where the
+    // number band is not kept in view, the total goes with them if the
+    // viewport holds both.
+    std::vector<std::string> Reveal{};
 };
 
 class Session {

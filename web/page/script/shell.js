@@ -6,7 +6,7 @@
 // focused button, zooming, the clipboard's keys, closing a tab.
 
 import { addressText, followInAddress } from './address.js';
-import { arrangeForm, shownArrangement } from './arrange.js';
+import { arrangeForm, reveal, shownArrangement } from './arrange.js';
 import { pendingCopy, readClipboard, writeClipboard } from './clipboard.js';
 import { buildForm } from './controls.js';
 import { callJson, send, startCore } from './core.js';
@@ -45,6 +45,7 @@ function apply(answer, key = null) {
     if (outcome.messageClosed) closeMessageBox();
     if (answer.view) view = nextView(view, answer.view);
     render(answer.view ? view : null, outcome.focus);
+    if (outcome.reveal) reveal(outcome.reveal);
     if (outcome.message) showMessage(outcome.message, () => apply(send('closeMessage')));
     if (outcome.menu) {
         if (!menuOpen()) showMenu(...(outcome.menu.atFocus || !menuPointer ? keyboardMenuPlace() : menuPointer));
