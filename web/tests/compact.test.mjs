@@ -18,6 +18,7 @@ import { openBrowser, openPage, replay, touch, view, waitMessage } from './harne
 const screens = [
     { name: 'phone 320x568', width: 320, height: 568, mobile: true },
     { name: 'phone 360x640', width: 360, height: 640, mobile: true },
+    { name: 'phone 400x800', width: 400, height: 800, mobile: true },
     { name: 'phone sideways 640x360', width: 640, height: 360, mobile: true },
     { name: 'tablet 768x1024', width: 768, height: 1024, mobile: true },
     { name: 'tablet sideways 1024x768', width: 1024, height: 768, mobile: true },
@@ -59,10 +60,12 @@ function measure() {
         if (r.left < 0 || r.right > width + 0.5) outside.push(`${element.id} ${r.left}..${r.right}`);
     }
     for (const element of hidden) element.hidden = true;
-    const sides = [...document.querySelectorAll('.bitbutton')].map((b) => {
+    const side = (b) => {
         const r = b.getBoundingClientRect();
         return Math.min(r.width, r.height);
-    });
+    };
+    const sides = [...document.querySelectorAll('.bitbutton')].map(side);
+    const targets = ['CtrlUpDownUpButton', 'CtrlUpDownDownButton', 'TestAllBitBtn', 'OKBtn', 'RetryBtn', 'CloseBtn'];
     const small = [];
     for (const element of document.querySelectorAll('body *:not(noscript)')) {
         const ownText = [...element.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
@@ -75,6 +78,7 @@ function measure() {
         clientWidth: width,
         outside,
         smallestSide: Math.min(...sides),
+        smallestTarget: Math.min(...targets.map((id) => side(document.getElementById(id)))),
         small: [...new Set(small)],
     };
 }
@@ -145,8 +149,10 @@ for (const screen of screens) {
             assert.ok(m.scrollWidth <= m.clientWidth, `scrolls sideways: ${m.scrollWidth} > ${m.clientWidth}`);
             assert.deepEqual(m.outside, []);
             if (compact) {
+                const comfortable = screen.width >= 400 ? 44 : 24;
                 assert.ok(m.smallestSide >= 24, `bit button side ${m.smallestSide}`);
-                if (screen.width >= 412) assert.ok(m.smallestSide >= 44, `bit button side ${m.smallestSide}`);
+                if (screen.mobile) assert.ok(m.smallestSide >= comfortable, `bit button side ${m.smallestSide}`);
+                assert.ok(m.smallestTarget >= comfortable, `arrow or run button side ${m.smallestTarget}`);
                 assert.deepEqual(m.small, []);
                 assert.deepEqual(await page.evaluate(wrongColours), []);
             }
