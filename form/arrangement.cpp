@@ -149,9 +149,19 @@ public:
         A_.BitColumnsPerRow = columns;
     }
 
-    // The bit buttons' side for this width and column count; 0 where they
-    // would be smaller than the smallest target.
-    int buttonSide() const { return std::min(CompactComfortableButtonSide, pitch() - 2); }
+    // The bit buttons' side for this width and column count: 2 pixels
+    // apart, or 1 where that makes the comfortable side.
+    int buttonSide() const {
+        const int apart = pitch() > CompactComfortableButtonSide ? 1 : 2;
+        return std::min(CompactComfortableButtonSide, pitch() - apart);
+    }
+    // The side of the other targets: the divisor's arrows, the height of
+    // the run buttons.
+    int targetSide() const {
+        return Width_ >= CompactComfortableWidth ? CompactComfortableButtonSide
+                                                 : CompactMinimumButtonSide;
+    }
+    int runButtonHeight() const { return std::max(RunButtonHeight, targetSide()); }
 
     Arrangement build() {
         const int panelWidth = Width_ - 2 * FormMargin;
@@ -360,15 +370,18 @@ private:
     int checkBox(int width) {
         const int inner = width - 2 * BoxPadding;
         Flow flow(BoxPadding, BoxTitle, inner);
-        // The selector: the arrows left of the divisor, each arrow 24 high.
-        const int selectorHeight = 44;
-        const Point selector = flow.place({24 + 40, selectorHeight});
-        set("CtrlUpDown", {selector.X, selector.Y, 24, selectorHeight});
-        set("CtrlEdit", {selector.X + 24, selector.Y + (selectorHeight - 36) / 2, 40, 36});
+        // The selector: the arrows side by side, left of the divisor.
+        const int arrow = targetSide();
+        const int runHeight = runButtonHeight();
+        const int selectorHeight = std::max({arrow, 36, runHeight});
+        const Point selector = flow.place({2 * arrow + 40, selectorHeight});
+        set("CtrlUpDown",
+            {selector.X, selector.Y + (selectorHeight - arrow) / 2, 2 * arrow, arrow});
+        set("CtrlEdit", {selector.X + 2 * arrow, selector.Y + (selectorHeight - 36) / 2, 40, 36});
         const int allWidth = placed("TestAllBitBtn").Geometry.Width;
         const Point all = flow.place({allWidth, selectorHeight});
         set("TestAllBitBtn",
-            {all.X, all.Y + (selectorHeight - RunButtonHeight) / 2, allWidth, RunButtonHeight});
+            {all.X, all.Y + (selectorHeight - runHeight) / 2, allWidth, runHeight});
         flow.newLine();
 
         int y = flow.bottom() + LineGap;
@@ -414,11 +427,12 @@ private:
         const int inner = width - 2 * BoxPadding;
         const int buttonWidth = std::min(placed("OKBtn").Geometry.Width, inner);
         Flow flow(BoxPadding, BoxTitle, inner);
+        const int height = runButtonHeight();
         for (const std::string_view name : {"OKBtn", "RetryBtn", "CloseBtn"}) {
             if (stackedButtons)
                 flow.newLine();
-            const Point at = flow.place({buttonWidth, RunButtonHeight});
-            set(name, {at.X, at.Y, buttonWidth, RunButtonHeight});
+            const Point at = flow.place({buttonWidth, height});
+            set(name, {at.X, at.Y, buttonWidth, height});
         }
         return flow.bottom() + BoxPadding;
     }
@@ -570,8 +584,10 @@ bool DescribedArrangementFits(Size available) {
     return available.Width >= design.Width && available.Height >= design.Height;
 }
 
-Arrangement CompactArrangement(Size available, WhenTooTall tooTall) {
+Arrangement CompactArrangement(Size available, WhenTooTall tooTall, Pointer pointer) {
     const int width = std::max(available.Width, CompactMinimumWidth);
+    if (pointer == Pointer::Coarse)
+        available.Height = 0;
     Arrangement best;
     int bestSide = 0;
     bool bestFits = false;
@@ -600,16 +616,18 @@ Arrangement CompactArrangement(Size available, WhenTooTall tooTall) {
     return best;
 }
 
-Arrangement ChooseArrangement(Size available, int zoom, int scrollBarExtent, WhenTooTall tooTall) {
+Arrangement ChooseArrangement(Size available, int zoom, int scrollBarExtent, WhenTooTall tooTall,
+                              Pointer pointer) {
     if (zoom == 100 && DescribedArrangementFits(available))
         return DescribedArrangement();
     // The room the form has at this zoom, in its own unscaled pixels.
     Size unscaled{available.Width * 100 / zoom, available.Height * 100 / zoom};
-    Arrangement chosen = DescribedArrangementFits(unscaled) ? DescribedArrangement()
-                                                            : CompactArrangement(unscaled, tooTall);
+    Arrangement chosen = DescribedArrangementFits(unscaled)
+                             ? DescribedArrangement()
+                             : CompactArrangement(unscaled, tooTall, pointer);
     if (chosen.ClientSize.Height > unscaled.Height && scrollBarExtent > 0) {
         unscaled.Width -= (scrollBarExtent * 100 + zoom - 1) / zoom;
-        chosen = CompactArrangement(unscaled, tooTall);
+        chosen = CompactArrangement(unscaled, tooTall, pointer);
     }
     return zoom == 100 ? chosen : ScaledArrangement(chosen, zoom);
 }

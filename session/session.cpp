@@ -80,6 +80,14 @@ Outcome Session::press(std::string_view control, int step) {
         // However the run was started, the next thing to press is the reset.
         moveFocus(outcome, FocusAfterRun);
         outcome.Announcement = RunOutcomeText(Display_);
+        // What the run found is read where it shows, however far the
+        // learner had scrolled to press the button.
+        const View after = view();
+        for (int text = FirstVerdictText; text <= LastVerdictText; ++text) {
+            const ControlView* verdict = after.find("StaticText" + std::to_string(text));
+            if (verdict != nullptr && verdict->Visible)
+                outcome.Reveal.emplace_back(verdict->Name);
+        }
         outcome.ViewChanged = true;
     } else if (action == "RetryBtnClick") {
         RetryBtnClick(Register_, Display_);

@@ -57,6 +57,7 @@ void addScreens() {
     QTest::addColumn<int>("height");
     QTest::newRow("narrowest phone 320x568") << 320 << 0;
     QTest::newRow("phone 360x640") << 360 << 0;
+    QTest::newRow("phone 400x800") << 400 << 0;
     QTest::newRow("phone 412x915") << 412 << 0;
     QTest::newRow("phone sideways 640x360") << 640 << 0;
     QTest::newRow("tablet 768x1024") << 768 << 0;
@@ -87,6 +88,8 @@ private slots:
     void compactWithoutHeightIsAsLowAsItsButtonsAllow_data();
     void compactWithoutHeightIsAsLowAsItsButtonsAllow();
     void compactTooTallForTheHeightIsTheLeastTall();
+    void aFingerKeepsTheComfortableButtons_data();
+    void aFingerKeepsTheComfortableButtons();
     void compactKeepsNamesCaptionsAndTabChain();
     void compactTextColoursAreReadable();
     void wrappingTextsHaveRoomForTheirLongestText();
@@ -213,11 +216,21 @@ void TestArrangement::compactSizesForHandsAndEyes() {
     QFETCH(int, width);
     QFETCH(int, height);
     const Arrangement a = CompactArrangement({width, height});
-    const int comfortable =
-        width >= 412 && height == 0 ? CompactComfortableButtonSide : CompactMinimumButtonSide;
+    const int target =
+        width >= CompactComfortableWidth ? CompactComfortableButtonSide : CompactMinimumButtonSide;
+    // Bit buttons are traded for a height to fit; the other targets never.
+    const int comfortable = height == 0 ? target : CompactMinimumButtonSide;
     for (const PlacedBit& bit : a.Bits) {
         QVERIFY2(bit.Button.Width >= comfortable && bit.Button.Height >= comfortable,
                  qPrintable(describe(bit.Button)));
+    }
+    // The divisor's arrows stand side by side, each half of the selector.
+    const Rect arrows = a.find("CtrlUpDown")->Geometry;
+    QVERIFY2(arrows.Width / 2 >= target && arrows.Height >= target, qPrintable(describe(arrows)));
+    for (const char* name : {"TestAllBitBtn", "OKBtn", "RetryBtn", "CloseBtn"}) {
+        const Rect button = a.find(name)->Geometry;
+        QVERIFY2(button.Width >= target && button.Height >= target,
+                 qPrintable(QString(name) + " " + describe(button)));
     }
     for (const PlacedControl& c : a.Controls)
         QVERIFY2(c.TextFace.PixelSize >= CompactMinimumTextPixels, c.Source->Name.data());
@@ -319,6 +332,38 @@ void TestArrangement::compactTooTallForTheHeightIsTheLeastTall() {
                                     .arg(other.ClientSize.Height)));
         }
     }
+}
+
+void TestArrangement::aFingerKeepsTheComfortableButtons_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("touch");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("laptop 1366x657, mouse") << 1366 << 657 << false << 37 << true;
+    QTest::newRow("laptop 1366x657, finger") << 1366 << 657 << true << 44 << false;
+    QTest::newRow("1024x768, mouse") << 1024 << 768 << false << 27 << true;
+    QTest::newRow("tablet 1024x768, finger") << 1024 << 768 << true << 44 << false;
+    QTest::newRow("phone 360x640, mouse") << 360 << 640 << false << 38 << false;
+    QTest::newRow("phone 360x640, finger") << 360 << 640 << true << 38 << false;
+}
+
+// The page's choice: the described form where it fits; else with a mouse
+// the compact form that fits the height, with a finger the largest buttons.
+void TestArrangement::aFingerKeepsTheComfortableButtons() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, touch);
+    const Size viewport{width, height};
+    QFETCH(int, side);
+    QFETCH(bool, fits);
+    const Arrangement a = ChooseArrangement(viewport, 100, 0, WhenTooTall::LargestButtons,
+                                            touch ? Pointer::Coarse : Pointer::Fine);
+    QCOMPARE(a.Kind, ArrangementKind::Compact);
+    QCOMPARE(a.Bits[0].Button.Width, side);
+    QCOMPARE(a.ClientSize.Height <= viewport.Height, fits);
+    QVERIFY(ChooseArrangement({1920, 1080}, 100, 0, WhenTooTall::LargestButtons, Pointer::Coarse)
+                .Kind == ArrangementKind::Described);
 }
 
 void TestArrangement::compactKeepsNamesCaptionsAndTabChain() {

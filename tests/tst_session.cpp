@@ -259,6 +259,8 @@ private slots:
     void menuRowsChooseByDistinctLetters();
     void viewShowsEveryDisplayField();
     void longestTextsBoundWhatEachControlShows();
+    void runRevealsItsVerdicts_data();
+    void runRevealsItsVerdicts();
     void refusedAddressSaysWhatThePageShows();
 };
 
@@ -488,6 +490,38 @@ void TestSession::longestTextsBoundWhatEachControlShows() {
 
     for (const LongestText& entry : LongestTexts())
         QCOMPARE(characters(longestSeen[{entry.Control, entry.Panel}]), characters(entry.Text));
+}
+
+// A run, however started, names the verdicts it shows to be brought into
+// view, and only those; nothing else asks for scrolling.
+void TestSession::runRevealsItsVerdicts_data() {
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("click Alle") << "click TestAllBitBtn" << 9;
+    QTest::newRow("Alt+A") << "key Alt+A" << 9;
+    QTest::newRow("click OK") << "click OKBtn" << 1;
+    QTest::newRow("Enter on OK") << "key Enter OKBtn" << 1;
+    QTest::newRow("a bit") << "click BitButton3" << 0;
+    QTest::newRow("the divisor's arrow") << "click CtrlUpDown" << 0;
+}
+
+void TestSession::runRevealsItsVerdicts() {
+    QFETCH(QString, event);
+    QFETCH(int, shown);
+    Session session;
+    session.click("BitButton2");
+    const QStringList parts = event.split(' ');
+    const std::string name = parts[1].toStdString();
+    const Outcome outcome = parts[0] == "click" ? session.click(name, 1)
+                                                : session.key(name, parts.value(2).toStdString());
+    std::vector<std::string> visible;
+    for (const ControlView& control : session.view().Controls) {
+        const Control* row = FindControl(control.Name);
+        if (control.Visible && row->Caption.find("teilbar durch") != std::string_view::npos)
+            visible.emplace_back(control.Name);
+    }
+    QCOMPARE(outcome.Reveal.size(), std::size_t(shown));
+    QVERIFY(outcome.Reveal == visible);
 }
 
 void TestSession::refusedAddressSaysWhatThePageShows() {

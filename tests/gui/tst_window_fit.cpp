@@ -189,6 +189,7 @@ private slots:
     void focusBringsControlsIntoView();
     void wheelScrollsWhereverThereIsABar();
     void fitHoldsAgainstALateResize();
+    void runShowsItsVerdicts();
 };
 
 void FitOnThisScreen::opensWholeInsideTheAvailableArea() {
@@ -285,6 +286,40 @@ void FitOnThisScreen::fitHoldsAgainstALateResize() {
     const QRect available = form.screen()->availableGeometry();
     QTRY_VERIFY(available.contains(form.frameGeometry()));
     QCOMPARE(form.size(), fitted);
+}
+
+// After a run, by mouse or by key, every verdict it shows is in view, with
+// the total where the window holds both, however far it was scrolled.
+void FitOnThisScreen::runShowsItsVerdicts() {
+    TForm1 form;
+    showAndActivate(form);
+    QScrollBar* vertical = scrollBar(form, Qt::Vertical);
+    const auto verdictsInView = [&form] {
+        QRect together = inForm(form, form.SumValueLabel);
+        int shown = 0;
+        for (const QLabel* label : form.findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->text().contains("teilbar durch"))
+                continue;
+            ++shown;
+            together = together.united(inForm(form, label));
+            if (!inView(form, label))
+                return false;
+        }
+        const bool room = together.height() <= visibleContent(form).height();
+        return shown > 0 && (!room || inView(form, form.SumValueLabel));
+    };
+    reachAndClick(form, form.TestAllBitBtn);
+    QTRY_VERIFY(form.RetryBtn->isEnabled());
+    QTRY_VERIFY(verdictsInView());
+    reachAndClick(form, form.RetryBtn);
+    QTRY_VERIFY(form.OKBtn->isEnabled());
+    // Alt+A from the bit row, at the top of the window.
+    bitButton(form, 0)->setFocus(Qt::TabFocusReason);
+    if (showing(vertical))
+        vertical->setValue(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(form.RetryBtn->isEnabled());
+    QTRY_VERIFY(verdictsInView());
 }
 
 // The wheel turned down over the client area scrolls down where there is a

@@ -138,13 +138,16 @@ const char* bitorama_form() {
     return reply(bitorama::FormJson());
 }
 
-// The arrangement for a viewport of this size: the described one where it
-// fits; otherwise the compact one for its width, as high as its largest
-// bit buttons make it, since the page scrolls under its number band.
-const char* bitorama_arrangement(int width, int height) {
-    if (bitorama::DescribedArrangementFits({width, height}))
-        return reply(bitorama::ArrangementJson(bitorama::DescribedArrangement()));
-    return reply(bitorama::ArrangementJson(bitorama::CompactArrangement({width, 0})));
+// The arrangement for a viewport of this size in CSS pixels, chosen as the
+// window chooses its own: the browser zooms the pixels, and the viewport's
+// width leaves out any scroll bar already. `touch` is 1 where the primary
+// pointer is a finger. Where no compact form fits the height, the page
+// keeps the largest bit buttons and scrolls under its number band.
+const char* bitorama_arrangement(int width, int height, int touch) {
+    using namespace bitorama;
+    return reply(
+        ArrangementJson(ChooseArrangement({width, height}, 100, 0, WhenTooTall::LargestButtons,
+                                          touch != 0 ? Pointer::Coarse : Pointer::Fine)));
 }
 
 const char* bitorama_page_texts() {

@@ -239,6 +239,14 @@ std::string OutcomeJson(const Outcome& outcome) {
             top.text("announcement", outcome.Announcement);
         if (outcome.AidsShown)
             top.flag("aidsShown", *outcome.AidsShown);
+        if (!outcome.Reveal.empty()) {
+            std::string& list = top.field("reveal");
+            for (std::size_t i = 0; i < outcome.Reveal.size(); ++i) {
+                list += i == 0 ? '[' : ',';
+                AppendJsonString(list, outcome.Reveal[i]);
+            }
+            list += ']';
+        }
     }
     return out;
 }

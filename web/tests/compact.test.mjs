@@ -18,6 +18,7 @@ import { openBrowser, openPage, replay, touch, view, waitMessage } from './harne
 const screens = [
     { name: 'phone 320x568', width: 320, height: 568, mobile: true },
     { name: 'phone 360x640', width: 360, height: 640, mobile: true },
+    { name: 'phone 400x800', width: 400, height: 800, mobile: true },
     { name: 'phone sideways 640x360', width: 640, height: 360, mobile: true },
     { name: 'tablet 768x1024', width: 768, height: 1024, mobile: true },
     { name: 'tablet sideways 1024x768', width: 1024, height: 768, mobile: true },
@@ -37,6 +38,7 @@ async function openScreen(screen, hash = '') {
         deviceScaleFactor: screen.scale ?? 1,
         isMobile: screen.mobile === true,
         hasTouch: screen.mobile === true,
+        reducedMotion: screen.reducedMotion ?? 'no-preference',
     });
     const page = await openPage(browser, browser.url('index.html', hash));
     await page.evaluate(() => document.fonts.ready);
@@ -58,10 +60,12 @@ function measure() {
         if (r.left < 0 || r.right > width + 0.5) outside.push(`${element.id} ${r.left}..${r.right}`);
     }
     for (const element of hidden) element.hidden = true;
-    const sides = [...document.querySelectorAll('.bitbutton')].map((b) => {
+    const side = (b) => {
         const r = b.getBoundingClientRect();
         return Math.min(r.width, r.height);
-    });
+    };
+    const sides = [...document.querySelectorAll('.bitbutton')].map(side);
+    const targets = ['CtrlUpDownUpButton', 'CtrlUpDownDownButton', 'TestAllBitBtn', 'OKBtn', 'RetryBtn', 'CloseBtn'];
     const small = [];
     for (const element of document.querySelectorAll('body *:not(noscript)')) {
         const ownText = [...element.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
@@ -74,6 +78,7 @@ function measure() {
         clientWidth: width,
         outside,
         smallestSide: Math.min(...sides),
+        smallestTarget: Math.min(...targets.map((id) => side(document.getElementById(id)))),
         small: [...new Set(small)],
     };
 }
@@ -144,8 +149,10 @@ for (const screen of screens) {
             assert.ok(m.scrollWidth <= m.clientWidth, `scrolls sideways: ${m.scrollWidth} > ${m.clientWidth}`);
             assert.deepEqual(m.outside, []);
             if (compact) {
+                const comfortable = screen.width >= 400 ? 44 : 24;
                 assert.ok(m.smallestSide >= 24, `bit button side ${m.smallestSide}`);
-                if (screen.width >= 412) assert.ok(m.smallestSide >= 44, `bit button side ${m.smallestSide}`);
+                if (screen.mobile) assert.ok(m.smallestSide >= comfortable, `bit button side ${m.smallestSide}`);
+                assert.ok(m.smallestTarget >= comfortable, `arrow or run button side ${m.smallestTarget}`);
                 assert.deepEqual(m.small, []);
                 assert.deepEqual(await page.evaluate(wrongColours), []);
             }
@@ -202,7 +209,9 @@ test('every zoom step of the browser on a 1366x768 laptop, from 50 % to 300 %', 
             const m = await page.evaluate(measure);
             const at = `${Math.round(zoom * 100)} % (${width}x${height})`;
             if (m.scrollWidth > m.clientWidth || m.outside.length > 0) wrong.push(`${at}: wider than the viewport`);
-            if (!described && (m.smallestSide < 44 || m.small.length > 0)) wrong.push(`${at}: too small`);
+            // With a mouse the form that fits the height comes before the
+            // largest buttons.
+            if (!described && (m.smallestSide < 24 || m.small.length > 0)) wrong.push(`${at}: too small`);
             // The focus on bit 0 brings the last row into view, the number stays.
             await page.focus('#BitButton62');
             await page.focus('#BitButton0');
@@ -443,6 +452,93 @@ test('the German words are not offered for machine translation', async () => {
         }
         const manifest = await (await page.request.get(browser.url('bitorama.webmanifest'))).json();
         assert.equal(manifest.lang, 'de');
+    } finally {
+        await browser.close();
+    }
+});
+
+// Every shown verdict that is not whole in the viewport, or is covered (by
+// the number band, say), and the total where it is not in view with them.
+function verdictsHidden() {
+    const hidden = [];
+    const covered = (element) => {
+        const r = element.getBoundingClientRect();
+        if (r.top < 0 || r.left < 0 || r.bottom > innerHeight + 0.5 || r.right > innerWidth + 0.5) return true;
+        const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return !element.contains(hit);
+    };
+    const shown = [...document.querySelectorAll('[role=note]')].filter((v) => v.checkVisibility());
+    for (const verdict of shown) if (covered(verdict)) hidden.push(verdict.textContent);
+    if (covered(document.getElementById('SumValueLabel'))) hidden.push('the total');
+    return { hidden, shown: shown.length };
+}
+
+// The verdicts once a smooth scroll has brought them into view, or as they
+// stand after two seconds.
+async function verdictsArrived(page) {
+    for (let tries = 0; ; ++tries) {
+        const found = await page.evaluate(verdictsHidden);
+        if ((found.shown > 0 && found.hidden.length === 0) || tries === 40) return found;
+        await page.waitForTimeout(50);
+    }
+}
+
+test('after a run every shown verdict is in view with the total, however far the page was scrolled', async () => {
+    const screens = [
+        { name: 'laptop 1366x657', width: 1366, height: 657 },
+        { name: 'laptop 1024x768', width: 1024, height: 768 },
+        { name: 'phone 360x640', width: 360, height: 640, mobile: true },
+        { name: 'phone 320x568', width: 320, height: 568, mobile: true },
+        { name: 'phone sideways 640x360', width: 640, height: 360, mobile: true },
+        { name: '1366x768 at 200 %', width: 683, height: 384, scale: 2 },
+        { name: '1920x1080 at 200 %', width: 960, height: 540, scale: 2 },
+        { name: '1920x1080 at 175 %', width: 1097, height: 617, scale: 1.75 },
+    ];
+    const wrong = [];
+    for (const screen of screens) {
+        const { browser, page } = await openScreen(screen);
+        try {
+            const check = async (what) => {
+                const { hidden, shown } = await verdictsArrived(page);
+                if (shown === 0) wrong.push(`${screen.name}, ${what}: no verdict shown`);
+                if (hidden.length > 0) wrong.push(`${screen.name}, ${what}: ${hidden.join(', ')}`);
+            };
+            await page.locator('#BitButton62').scrollIntoViewIfNeeded();
+            await page.click('#BitButton62');
+            // "Alle" by mouse, from the top of the page and from its end.
+            for (const from of ['top', 'end']) {
+                await page.evaluate((from) => scrollTo(0, from === 'top' ? 0 : document.body.scrollHeight), from);
+                await page.click('#TestAllBitBtn');
+                await check(`Alle from the ${from}`);
+                await page.click('#RetryBtn');
+            }
+            // "OK" by Enter and "Alle" by its key, the page at its top.
+            await page.evaluate(() => scrollTo(0, 0));
+            await page.focus('#OKBtn');
+            await page.evaluate(() => scrollTo(0, 0));
+            await page.keyboard.press('Enter');
+            await check('Enter on OK');
+            await page.keyboard.press('Enter'); // the reset, which has the focus
+            await page.evaluate(() => scrollTo(0, 0));
+            await page.keyboard.press('Alt+A');
+            await check('Alt+A');
+            assert.deepEqual(page.problems, []);
+        } finally {
+            await browser.close();
+        }
+    }
+    assert.deepEqual(wrong, []);
+});
+
+test('the verdicts come into view at once where the learner asks for reduced motion', async () => {
+    const { browser, page } = await openScreen({ width: 360, height: 640, mobile: true, reducedMotion: 'reduce' });
+    try {
+        await page.evaluate(() => scrollTo(0, 0));
+        await page.focus('#BitButton0');
+        await page.evaluate(() => scrollTo(0, 0));
+        await page.keyboard.press('Alt+A');
+        // No frame later: the scroll is made with the run.
+        assert.deepEqual((await page.evaluate(verdictsHidden)).hidden, []);
     } finally {
         await browser.close();
     }

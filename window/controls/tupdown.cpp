@@ -90,6 +90,14 @@ void TUpDown::setArrowScale(double scale) {
 }
 
 void TUpDown::resizeEvent(QResizeEvent*) {
+    // Placed wider than tall, the arrows stand side by side, the lower
+    // step on the left.
+    if (width() > height()) {
+        const int left = width() / 2;
+        Down_->setGeometry(0, 0, left, height());
+        Up_->setGeometry(left, 0, width() - left, height());
+        return;
+    }
     const int upper = height() / 2;
     Up_->setGeometry(0, 0, width(), upper);
     Down_->setGeometry(0, upper, width(), height() - upper);

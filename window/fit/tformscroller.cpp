@@ -100,8 +100,27 @@ void TFormScroller::scrollContent() {
     StatusBar_->setScrollOffset(Horizontal_->value());
 }
 
+QRect TFormScroller::areaOf(const QWidget* widget) const {
+    return {widget->mapTo(Content_, QPoint(0, 0)) + Origin_, widget->size()};
+}
+
 void TFormScroller::ensureVisible(const QWidget* widget) {
-    const QRect area(widget->mapTo(Content_, QPoint(0, 0)) + Origin_, widget->size());
+    show(areaOf(widget));
+}
+
+void TFormScroller::ensureVisible(const QList<const QWidget*>& widgets) {
+    QRect area;
+    for (const QWidget* widget : widgets) {
+        const QRect together = area.united(areaOf(widget));
+        if (area.isNull() ||
+            (together.width() <= Viewport_.width() && together.height() <= Viewport_.height()))
+            area = together;
+    }
+    if (!area.isNull())
+        show(area);
+}
+
+void TFormScroller::show(QRect area) {
     Horizontal_->setValue(
         valueShowing(Horizontal_->value(), area.x(), area.width(), Viewport_.width()));
     Vertical_->setValue(

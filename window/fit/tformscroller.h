@@ -11,6 +11,7 @@
 // The form creates its scroller the first time its client area is smaller
 // than the design; a form that keeps its designed size never has one.
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -39,6 +40,10 @@ public:
     // Scrolls as little as possible to bring the widget, a descendant of the
     // content widget, into the visible part.
     void ensureVisible(const QWidget* widget);
+    // Brings the widgets into view together, as far as the visible part
+    // holds them: the first ones come first, and each further one is
+    // brought in with them only where it fits.
+    void ensureVisible(const QList<const QWidget*>& widgets);
 
     QScrollBar* horizontalScrollBar() const { return Horizontal_; }
     QScrollBar* verticalScrollBar() const { return Vertical_; }
@@ -51,6 +56,8 @@ protected:
 
 private:
     void scrollContent();
+    QRect areaOf(const QWidget* widget) const; // in the content area
+    void show(QRect area);
 
     QWidget* Form_;
     QWidget* Content_;

@@ -8,6 +8,7 @@
 #include "form_qt.h"
 #include "taidssection.h"
 #include "tbitrow.h"
+#include "tformscroller.h"
 #include "tnumbermenu.h"
 #include "tstatusbar.h"
 #include "tupdown.h"
@@ -162,6 +163,26 @@ void TForm1::apply(const bitorama::Outcome& outcome, QPoint pointer) {
 #endif
     if (outcome.AidsShown)
         emit aidsSwitched(*outcome.AidsShown);
+    if (!outcome.Reveal.empty() && Scroller_ != nullptr) {
+        // The verdicts, then the total and the focus where there is room
+        // for them too; once the key that started the run has brought the
+        // focus into view.
+        QList<const QWidget*> shown;
+        for (const std::string& name : outcome.Reveal)
+            shown.append(widgetNamed(name));
+        shown.append(SumValueLabel);
+        QMetaObject::invokeMethod(
+            this,
+            [this, shown] {
+                QList<const QWidget*> together = shown;
+                if (QWidget* focus = QApplication::focusWidget();
+                    focus != nullptr && isAncestorOf(focus))
+                    together.append(focus);
+                together.removeAll(nullptr);
+                Scroller_->ensureVisible(together);
+            },
+            Qt::QueuedConnection);
+    }
     if (outcome.MenuClosed && NumberMenu_ != nullptr && NumberMenu_->isVisible() && !MenuClosing_)
         NumberMenu_->close();
     if (outcome.Menu)

@@ -9,7 +9,9 @@
 // value, number word) at the top of "Eingabe-Komplex", the bit row below it
 // in rows of 8, 16 or 32 columns with a gap after every 4 bits, so that each
 // hexadecimal digit stands above its 4 bits, then the divisibility checks
-// and the run buttons, and the status bar's panels wrapping onto as many
+// and the run buttons (the divisor's arrows side by side: a selector
+// placed wider than tall has its arrows across, "verringern" on the left),
+// and the status bar's panels wrapping onto as many
 // lines as they need. Its texts are at least 12 pixels high, its bit buttons
 // at least 24 × 24 and 44 × 44 wherever the width allows, and its coloured
 // texts are darkened, in their own hue, to a contrast of 4.5 : 1 against the
@@ -96,6 +98,11 @@ Rgb ReadableTextColour(Rgb colour);
 inline constexpr int CompactMinimumTextPixels = 12;
 inline constexpr int CompactMinimumButtonSide = 24;
 inline constexpr int CompactComfortableButtonSide = 44;
+// From this width on, every target the compact arrangement places (the bit
+// buttons where their size is not traded for the height, the divisor's
+// arrows, the run buttons) is at least CompactComfortableButtonSide on
+// each side; below it, at least CompactMinimumButtonSide.
+inline constexpr int CompactComfortableWidth = 400;
 // The narrowest client area the compact arrangement is laid out for; a
 // narrower one gets this width and scrolls.
 inline constexpr int CompactMinimumWidth = 320;
@@ -108,14 +115,21 @@ const Arrangement& DescribedArrangement();
 // scroll bars are a last resort, takes the least tall rows.
 enum class WhenTooTall { LargestButtons, LeastTall };
 
+// How the learner points. A finger needs the comfortable bit buttons more
+// than the form needs to fit the height: with a coarse pointer the compact
+// arrangement takes the largest buttons whatever the height, and a page
+// scrolls under its number band; with a mouse a form that fits comes first.
+enum class Pointer { Fine, Coarse };
+
 // The compact arrangement for a client area of the given width, and of the
-// given height where it is positive: the bit row in 8, 16 or 32 columns,
+// given height where it is positive (and the pointer is fine): the bit row in 8, 16 or 32 columns,
 // whichever of those that fit the height gives the largest bit buttons (the
 // more columns, and so the lower form, where they are alike); where none
 // fits, as `tooTall` says, and where no height is given, the one with the
 // largest buttons. Its width is the available width (at least
 // CompactMinimumWidth).
-Arrangement CompactArrangement(Size available, WhenTooTall tooTall = WhenTooTall::LargestButtons);
+Arrangement CompactArrangement(Size available, WhenTooTall tooTall = WhenTooTall::LargestButtons,
+                               Pointer pointer = Pointer::Fine);
 
 // Whether the described arrangement fits a client area of this size.
 bool DescribedArrangementFits(Size available);
@@ -127,7 +141,8 @@ bool DescribedArrangementFits(Size available);
 // `scrollBarExtent` pixels takes its width from the area, so that nothing
 // scrolls sideways. Scaled by the zoom.
 Arrangement ChooseArrangement(Size available, int zoom = 100, int scrollBarExtent = 0,
-                              WhenTooTall tooTall = WhenTooTall::LargestButtons);
+                              WhenTooTall tooTall = WhenTooTall::LargestButtons,
+                              Pointer pointer = Pointer::Fine);
 
 // The arrangement with every rectangle, point and face scaled by
 // percent / 100, for zooming the whole form.

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bitorama {
 
@@ -55,6 +56,11 @@ struct Outcome {
     // The learning aids were switched: their new state, to keep for the next
     // start (QSettings, localStorage).
     std::optional<bool> AidsShown{};
+    // The controls a front end brings into view together, scrolling as
+    // little as it can: the verdicts a run has just shown. Where the
+    // number band is not kept in view, the total goes with them if the
+    // viewport holds both.
+    std::vector<std::string> Reveal{};
 };
 
 class Session {

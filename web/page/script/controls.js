@@ -150,6 +150,8 @@ export function placeControl(element, control) {
     applyFace(element, control.face);
     if (control.colour) element.style.color = control.colour;
     element.classList.toggle('wraps', control.wraps === true);
+    // Placed wider than tall, the selector's arrows stand side by side.
+    if (control.kind === 'upDown') element.classList.toggle('across', control.width > control.height);
 }
 
 function buildControl(control) {

@@ -7,7 +7,7 @@
 
 import { addressText, followInAddress } from './address.js';
 import { announce, buildAids, keepAids, keptAids } from './aids.js';
-import { arrangeForm, shownArrangement } from './arrange.js';
+import { arrangeForm, reveal, shownArrangement } from './arrange.js';
 import { pendingCopy, readClipboard, writeClipboard } from './clipboard.js';
 import { buildForm } from './controls.js';
 import { callJson, send, startCore } from './core.js';
@@ -48,6 +48,7 @@ function apply(answer, key = null) {
     render(answer.view ? view : null, outcome.focus);
     if (outcome.announcement) announce(outcome.announcement, view);
     if (outcome.aidsShown !== undefined) keepAids(outcome.aidsShown);
+    if (outcome.reveal) reveal(outcome.reveal);
     if (outcome.message) showMessage(outcome.message, () => apply(send('closeMessage')));
     if (outcome.menu) {
         if (!menuOpen()) showMenu(...(outcome.menu.atFocus || !menuPointer ? keyboardMenuPlace() : menuPointer));
