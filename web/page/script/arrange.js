@@ -13,6 +13,7 @@ let arrangement = null; // the arrangement the page shows
 let arrangedFor = ''; // the viewport it was chosen for
 let arrangedSpare = 0; // the height a compact form is lower than the viewport
 let numberBand = null; // the band's element, made for the first compact arrangement
+let bandRoom = null; // the room the band leaves in the form's flow, given back after it
 let bandPlace = null; // its place in the form
 const bandControls = []; // [element, the sibling it stood before in GroupBox1]
 const arrangedListeners = []; // told of every arrangement the page takes
@@ -61,13 +62,15 @@ function keepBand(band, next) {
         if (!numberBand) return;
         for (const [element, before] of [...bandControls].reverse()) box.insertBefore(element, before);
         numberBand.remove();
-        document.querySelector('.statusBar').style.marginTop = '';
+        bandRoom.remove();
         document.documentElement.style.scrollPaddingTop = '';
         return;
     }
     if (!numberBand) {
         numberBand = document.createElement('div');
         numberBand.className = 'numberband';
+        bandRoom = document.createElement('div');
+        bandRoom.className = 'bandroom';
         const inside = (c) =>
             c.parent === next.bitRowParent && c.top >= band.top && c.top + c.height <= band.top + band.height;
         for (const control of next.controls.filter(inside)) {
@@ -76,10 +79,12 @@ function keepBand(band, next) {
         }
     }
     if (!numberBand.isConnected) {
-        // In the form's flow, where it sticks for the whole page, taking no
-        // room there: the status bar stays where it was.
+        // First in the form's flow, below the room its controls take, where
+        // it sticks for the whole page; what follows it in the flow (the
+        // learning aids, the status bar) stays where it was.
         const form1 = document.getElementById('Form1');
-        form1.insertBefore(numberBand, form1.querySelector('.statusBar'));
+        form1.insertBefore(numberBand, form1.querySelector('#Aids') ?? form1.querySelector('.statusBar'));
+        numberBand.after(bandRoom);
         for (const [element] of bandControls) numberBand.append(element);
     }
     // Where it stands in the box, a pixel in from the box's frame on either
@@ -106,11 +111,11 @@ export function fitBand() {
     const statusTop = parseFloat(document.getElementById('Form1').style.getPropertyValue('--status-top'));
     numberBand.style.height = height + 'px';
     // Back up to its place from below the room the form takes, and as
-    // much down again before the status bar, by the bar's margin: a band
-    // with room below it in its own margin would stick only that far.
+    // much down again after it, by an element of its own: a band with room
+    // below it in its own margin would stick only that far.
     numberBand.style.marginTop = bandPlace.top - statusTop + 'px';
     numberBand.style.marginBottom = -height + 'px';
-    document.querySelector('.statusBar').style.marginTop = statusTop - bandPlace.top + 'px';
+    bandRoom.style.height = statusTop - bandPlace.top + 'px';
     // A control the focus moves to is not left under the band.
     document.documentElement.style.scrollPaddingTop = height + 'px';
 }
