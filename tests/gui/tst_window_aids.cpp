@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -271,10 +273,11 @@ void TestWindowAids::partsAreReachedByKeyboardPointerAndTouch() {
 
     // A tap on another part.
     QPushButton* million = form.findChild<QPushButton*>("GroupPart0");
-    QPointingDevice* screen = QTest::createTouchDevice();
+    // The test owns the touch screen it makes.
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     const QPoint at = million->mapTo(&form, million->rect().center());
-    QTest::touchEvent(form.windowHandle(), screen).press(0, at);
-    QTest::touchEvent(form.windowHandle(), screen).release(0, at);
+    QTest::touchEvent(form.windowHandle(), screen.get()).press(0, at);
+    QTest::touchEvent(form.windowHandle(), screen.get()).release(0, at);
     QTRY_COMPARE(total->bracketed(total->pointed()), "[1].000.043");
     QVERIFY(million->font().underline());
     QCOMPARE(QApplication::focusWidget(), million);
