@@ -25,15 +25,8 @@ double advance(const Face& face) {
     return 0.62;
 }
 
-int characterCount(std::string_view utf8) {
-    int count = 0;
-    for (const char c : utf8)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
-
 int textWidth(std::string_view text, const Face& face) {
-    return static_cast<int>(std::ceil(characterCount(text) * advance(face) * face.PixelSize)) + 2;
+    return static_cast<int>(std::ceil(CharacterCount(text) * advance(face) * face.PixelSize)) + 2;
 }
 
 int lineHeight(const Face& face) {
@@ -52,7 +45,7 @@ int lineCount(std::string_view text, const Face& face, int width) {
         std::size_t end = text.find(' ', start);
         if (end == std::string_view::npos)
             end = text.size();
-        const double word = characterCount(text.substr(start, end - start)) * space;
+        const double word = CharacterCount(text.substr(start, end - start)) * space;
         if (used > 0 && used + space + word > room) {
             ++lines;
             used = word;

@@ -5,7 +5,6 @@
 #include "register/group_words.h"
 #include "register/number_texts.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -16,11 +15,6 @@ namespace {
 
 constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t HighestPower = std::int64_t{1} << 62;
-
-std::size_t characterCount(std::string_view utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 // The group words with every group as long as it can be: the highest group
 // holds a single digit, every other one three ("9 Trillionen 199 Billiarden
@@ -44,9 +38,9 @@ std::pair<std::string, std::string> longestNotes() {
     for (int divisor = MinDivisor; divisor <= MaxDivisor; ++divisor) {
         display.CtrlUpDownPosition = divisor;
         CtrlUpDownClick(display);
-        if (characterCount(display.NoteLabel1) > characterCount(first))
+        if (CharacterCount(display.NoteLabel1) > CharacterCount(first))
             first = display.NoteLabel1;
-        if (characterCount(display.NoteLabel2) > characterCount(second))
+        if (CharacterCount(display.NoteLabel2) > CharacterCount(second))
             second = display.NoteLabel2;
     }
     return {first, second};
@@ -80,6 +74,13 @@ std::vector<LongestText> makeTable() {
 std::span<const LongestText> LongestTexts() {
     static const std::vector<LongestText> table = makeTable();
     return table;
+}
+
+int CharacterCount(std::string_view utf8) {
+    int count = 0;
+    for (const char c : utf8)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
 }
 
 std::string_view LongestTextOf(std::string_view control, int panel) {

@@ -436,9 +436,6 @@ void TestSession::viewShowsEveryDisplayField() {
 // The longest texts a layout leaves room for: no number or divisor makes a
 // control show more characters, and some number or divisor shows that many.
 void TestSession::longestTextsBoundWhatEachControlShows() {
-    const auto characters = [](std::string_view utf8) {
-        return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    };
     const auto shown = [](const View& view, const LongestText& entry) -> std::string {
         if (entry.Panel >= 0)
             return view.Panels[static_cast<std::size_t>(entry.Panel)];
@@ -450,12 +447,12 @@ void TestSession::longestTextsBoundWhatEachControlShows() {
         for (const LongestText& entry : LongestTexts()) {
             const std::string text = shown(view, entry);
             QVERIFY2(
-                characters(text) <= characters(entry.Text),
+                CharacterCount(text) <= CharacterCount(entry.Text),
                 qPrintable(q(entry.Control) + QString(" %1 at %2 shows \"%3\", longer than \"%4\"")
                                                   .arg(entry.Panel)
                                                   .arg(state, q(text), q(entry.Text))));
             std::string& longest = longestSeen[{entry.Control, entry.Panel}];
-            if (characters(text) > characters(longest))
+            if (CharacterCount(text) > CharacterCount(longest))
                 longest = text;
         }
     };
@@ -489,7 +486,8 @@ void TestSession::longestTextsBoundWhatEachControlShows() {
     }
 
     for (const LongestText& entry : LongestTexts())
-        QCOMPARE(characters(longestSeen[{entry.Control, entry.Panel}]), characters(entry.Text));
+        QCOMPARE(CharacterCount(longestSeen[{entry.Control, entry.Panel}]),
+                 CharacterCount(entry.Text));
 }
 
 // A run, however started, names the verdicts it shows to be brought into

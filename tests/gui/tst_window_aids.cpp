@@ -99,10 +99,7 @@ private:
 // The switch's setting goes to a folder of this test's own, never to the
 // user's.
 void TestWindowAids::initTestCase() {
-    QVERIFY(Settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings_.path());
-    QCoreApplication::setOrganizationName("Bitorama-Test");
-    QCoreApplication::setApplicationName("tst_window_aids");
+    QVERIFY(keepSettingsIn(Settings_, "tst_window_aids"));
 }
 
 void TestWindowAids::init() {

@@ -581,10 +581,7 @@ private:
 // The zoom's setting goes to a folder of this test's own, never to the
 // user's.
 void TestWindowArrangement::initTestCase() {
-    QVERIFY(Settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings_.path());
-    QCoreApplication::setOrganizationName("Bitorama-Test");
-    QCoreApplication::setApplicationName("tst_window_arrangement");
+    QVERIFY(keepSettingsIn(Settings_, "tst_window_arrangement"));
 }
 
 void TestWindowArrangement::compactOnSmallerScreens_data() {

@@ -398,10 +398,7 @@ private:
 // The kept switch of the aids goes to a folder of this test's own, never to
 // the user's.
 void TestWindowFocus::initTestCase() {
-    QVERIFY(Settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings_.path());
-    QCoreApplication::setOrganizationName("Bitorama-Test");
-    QCoreApplication::setApplicationName("tst_window_focus");
+    QVERIFY(keepSettingsIn(Settings_, "tst_window_focus"));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessible::installUpdateHandler(noteAnnouncement);
 #endif

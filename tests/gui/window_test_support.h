@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <string_view>
@@ -29,6 +31,17 @@ inline QPoint shapePointIn(const TBitShape* shape, const QWidget* widget, const 
 inline void showAndActivate(TForm1& form) {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+// The window's settings (the zoom, the learning aids' switch) kept in a
+// folder of the test's own, never in the user's.
+inline bool keepSettingsIn(const QTemporaryDir& folder, const char* application) {
+    if (!folder.isValid())
+        return false;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QCoreApplication::setOrganizationName("Bitorama-Test");
+    QCoreApplication::setApplicationName(application);
+    return true;
 }
 
 inline QPushButton* bitButton(TForm1& form, int n) {

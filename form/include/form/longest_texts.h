@@ -22,4 +22,8 @@ std::span<const LongestText> LongestTexts();
 // which is its own longest.
 std::string_view LongestTextOf(std::string_view control, int panel = -1);
 
+// The characters of a UTF-8 text: the measure the table and the
+// arrangement size text by.
+int CharacterCount(std::string_view utf8);
+
 } // namespace bitorama
